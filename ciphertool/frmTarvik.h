@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QMainWindow>
+
+class frmTarvik : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmTarvik(QWidget* parent = nullptr);
+};

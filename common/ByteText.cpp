@@ -1,0 +1,86 @@
+#include "ByteText.h"
+
+#include "CodePage.h"
+
+namespace ByteText {
+namespace {
+
+constexpr char16_t kPictureBase = 0x2400;
+constexpr char16_t kDeletePicture = 0x2421;
+constexpr char kCR = 13;
+constexpr char kLF = 10;
+constexpr char kTab = 9;
+
+bool isLineBreak(char16_t u)
+{
+    // A text document ends its blocks with U+2029 and Shift+Enter gives U+2028.
+    return u == u'\n' || u == 0x2028 || u == 0x2029;
+}
+
+QChar pictureOf(uchar code)
+{
+    return QChar(code == 127 ? kDeletePicture : char16_t(kPictureBase + code));
+}
+
+std::optional<uchar> codeOfPicture(char16_t u)
+{
+    if (u >= kPictureBase && u < kPictureBase + 32)
+        return uchar(u - kPictureBase);
+    if (u == kDeletePicture)
+        return uchar(127);
+    return std::nullopt;
+}
+
+}
+
+QString toDisplay(const QByteArray& bytes, Box box)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const bool multiLine = box == Box::MultiLine;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar code = uchar(bytes[i]);
+        if (multiLine && code == kCR && i + 1 < bytes.size() && bytes[i + 1] == kLF) {
+            text += u'\n';
+            ++i;
+        } else if (multiLine && code == kTab) {
+            text += u'\t';
+        } else if (code < 32 || code == 127) {
+            text += pictureOf(code);
+        } else {
+            text += CodePage::charOfCode(code);
+        }
+    }
+    return text;
+}
+
+bool isMappable(QChar ch, Box box)
+{
+    const char16_t u = ch.unicode();
+    if (box == Box::MultiLine && isLineBreak(u))
+        return true;
+    return codeOfPicture(u) || CodePage::codeOfChar(ch);
+}
+
+std::optional<QByteArray> fromDisplay(QStringView text, Box box)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const bool multiLine = box == Box::MultiLine;
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (multiLine && isLineBreak(u)) {
+            bytes += kCR;
+            bytes += kLF;
+        } else if (const auto picture = codeOfPicture(u)) {
+            bytes += char(*picture);
+        } else if (const auto code = CodePage::codeOfChar(ch)) {
+            bytes += char(*code);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// How a byte text is shown in a text box and read back from it, so that
+// bytes -> box -> bytes is always the identity.
+//
+// A multi-line box shows the pair CR LF as a line break and a TAB as a tab;
+// every other control code (0 to 31 and 127, a lone CR or LF included) shows
+// as its Unicode control picture. A single-line box shows every control code
+// as its picture.
+namespace ByteText {
+
+enum class Box { MultiLine, SingleLine };
+
+QString toDisplay(const QByteArray& bytes, Box box);
+
+// The bytes of a box's text, or nothing when a character has no code.
+std::optional<QByteArray> fromDisplay(QStringView text, Box box);
+
+// Whether one character of a box's text stands for a code of its own.
+bool isMappable(QChar ch, Box box);
+
+}

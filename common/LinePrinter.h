@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Where a listing goes: lines of byte text and page breaks. The real printer
+// renders them on the default printer; tests record them.
+class LinePrinter {
+public:
+    virtual ~LinePrinter() = default;
+
+    // Empty when a document can be printed now, otherwise why not.
+    virtual QString unavailableReason() const = 0;
+
+    virtual void printLine(const QByteArray& line) = 0;
+    virtual void newPage() = 0;
+    virtual void endDocument() = 0;
+};

@@ -1,0 +1,60 @@
+#include "Numbers.h"
+
+#include <cmath>
+
+namespace Numbers {
+namespace {
+
+bool isSkipped(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n';
+}
+
+bool isDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+}
+
+double roundHalfEven(double value)
+{
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    if (fraction < 0.5)
+        return lower;
+    if (fraction > 0.5)
+        return lower + 1;
+    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+}
+
+double leadingNumber(QByteArrayView text)
+{
+    double sign = 1;
+    double value = 0;
+    double scale = 0; // 0 before the period, then the weight of the next digit
+    bool signAllowed = true;
+    for (char ch : text) {
+        if (isSkipped(ch))
+            continue;
+        if (signAllowed && (ch == '-' || ch == '+')) {
+            sign = ch == '-' ? -1 : 1;
+        } else if (isDigit(ch)) {
+            const int digit = ch - '0';
+            if (scale == 0) {
+                value = value * 10 + digit;
+            } else {
+                value += digit * scale;
+                scale /= 10;
+            }
+        } else if (ch == '.' && scale == 0) {
+            scale = 0.1;
+        } else {
+            break;
+        }
+        signAllowed = false;
+    }
+    return sign * value;
+}
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Records.h"
+
+#include <QString>
+
+// Reading and writing one record file. A failure comes back as a message that
+// names the file and the reason; nothing is read or written half.
+namespace RecordFile {
+
+template <typename Record>
+struct Loaded {
+    Record record;
+    QString error; // empty when the file was read
+    bool ok() const { return error.isEmpty(); }
+};
+
+Loaded<TextRecord> loadTextRecord(const QString& path);
+Loaded<KeyedTextRecord> loadKeyedTextRecord(const QString& path);
+Loaded<WorkbenchRecord> loadWorkbenchRecord(const QString& path);
+
+// Each returns the empty text on success. The file afterwards holds exactly
+// the new record; a save that fails leaves the old file as it was.
+QString save(const QString& path, const TextRecord& record);
+QString save(const QString& path, const KeyedTextRecord& record);
+QString save(const QString& path, const WorkbenchRecord& record);
+
+// The first bytes of a file, as many as a record can use.
+Loaded<QByteArray> readRecordBytes(const QString& path);
+QString writeRecordBytes(const QString& path, const QByteArray& bytes);
+
+}

@@ -1,0 +1,42 @@
+#include "ByteLineEdit.h"
+
+#include "ByteText.h"
+
+#include <QValidator>
+
+namespace {
+
+class ByteTextValidator : public QValidator {
+public:
+    explicit ByteTextValidator(ByteLineEdit* box) : QValidator(box), m_box(box) { }
+
+    State validate(QString& input, int&) const override
+    {
+        if (ByteText::fromDisplay(input, ByteText::Box::SingleLine))
+            return Acceptable;
+        emit m_box->characterRefused(
+            QStringLiteral("A character without a code from 0 to 255 was not inserted."));
+        return Invalid;
+    }
+
+private:
+    ByteLineEdit* m_box;
+};
+
+}
+
+ByteLineEdit::ByteLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new ByteTextValidator(this));
+    connect(this, &QLineEdit::textEdited, this, &ByteLineEdit::bytesEdited);
+}
+
+void ByteLineEdit::setBytes(const QByteArray& bytes)
+{
+    setText(ByteText::toDisplay(bytes, ByteText::Box::SingleLine));
+}
+
+QByteArray ByteLineEdit::bytes() const
+{
+    return ByteText::fromDisplay(text(), ByteText::Box::SingleLine).value_or(QByteArray());
+}

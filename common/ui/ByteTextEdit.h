@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPlainTextEdit>
+
+// A multi-line box that holds a byte text exactly: CR LF shows as a line
+// break, other control codes as their control pictures, and a character that
+// has no code is refused instead of inserted.
+class ByteTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ByteTextEdit(QWidget* parent = nullptr);
+
+    void setBytes(const QByteArray& bytes);
+    QByteArray bytes() const;
+
+signals:
+    // The user changed the text (typing, pasting, deleting, undo).
+    void bytesEdited();
+    void characterRefused(const QString& note);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    QString withoutUnmappable(const QString& text);
+
+    bool m_settingBytes = false;
+};

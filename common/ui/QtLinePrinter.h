@@ -1,0 +1,18 @@
+#pragma once
+
+#include "LinePrinter.h"
+
+#include <QList>
+
+// Prints a listing on the default printer in a fixed-pitch font, sized so
+// that the longest line and the fullest page fit.
+class QtLinePrinter : public LinePrinter {
+public:
+    QString unavailableReason() const override;
+    void printLine(const QByteArray& line) override;
+    void newPage() override;
+    void endDocument() override;
+
+private:
+    QList<QList<QByteArray>> m_pages{{}};
+};

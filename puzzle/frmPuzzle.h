@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QMainWindow>
+
+class frmPuzzle : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmPuzzle(QWidget* parent = nullptr);
+};

@@ -1,0 +1,34 @@
+#include "ScriptedDialogs.h"
+
+std::optional<QString> ScriptedDialogs::nextFileAnswer()
+{
+    return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
+}
+
+std::optional<QString> ScriptedDialogs::openFile(const FileDialogSetup& setup)
+{
+    openSetups << setup;
+    return nextFileAnswer();
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const FileDialogSetup& setup)
+{
+    saveSetups << setup;
+    return nextFileAnswer();
+}
+
+std::optional<QString> ScriptedDialogs::prompt(const QString& message)
+{
+    prompts << message;
+    return promptAnswers.isEmpty() ? std::nullopt : promptAnswers.takeFirst();
+}
+
+void ScriptedDialogs::showMessage(const QString& text)
+{
+    messages << text;
+}
+
+void ScriptedDialogs::showError(const QString& text)
+{
+    errors << text;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QMainWindow>
+
+class frmLensor : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmLensor(QWidget* parent = nullptr);
+};

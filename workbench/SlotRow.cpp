@@ -1,0 +1,110 @@
+#include "SlotRow.h"
+
+#include "ByteLineEdit.h"
+#include "ControlNames.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kSlotsPerRow = 32;
+constexpr int kLastPosition = 57;
+// Both headings are laid out on the width of the longer one.
+constexpr qreal kHeadingColumns = 198;
+constexpr qreal kSlotColumns = 4.6;
+constexpr int kMargin = 4;
+
+QList<qreal> numberCentres(const QString& heading)
+{
+    QList<qreal> centres;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    for (auto it = number.globalMatch(heading); it.hasNext();) {
+        const auto match = it.next();
+        centres << (match.capturedStart() + match.capturedEnd()) / 2.0;
+    }
+    return centres;
+}
+
+QFont fixedFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+}
+
+SlotRow::SlotRow(const QString& headingName, const QString& heading, int firstSlot, QWidget* parent)
+    : QWidget(parent), m_heading(new QLabel(heading, this)), m_centres(numberCentres(heading))
+{
+    m_heading->setObjectName(headingName);
+    m_heading->setFont(fixedFont());
+    for (int slot = firstSlot; slot < firstSlot + kSlotsPerRow; ++slot) {
+        auto* box = new ByteLineEdit(this);
+        box->setObjectName(ControlNames::slotName(slot));
+        box->setAlignment(Qt::AlignCenter);
+        box->setAccessibleName(QStringLiteral("Display slot %1").arg(slot));
+        m_slots << box;
+        if (slot > kLastPosition)
+            continue;
+        auto* counter = new QLabel(QStringLiteral("0"), this);
+        counter->setObjectName(ControlNames::counterName(slot));
+        counter->setAlignment(Qt::AlignCenter);
+        counter->setAccessibleDescription(QStringLiteral("Shift counter %1").arg(slot));
+        m_counters << counter;
+    }
+}
+
+QSize SlotRow::sizeHint() const
+{
+    const QFontMetricsF metrics(fixedFont());
+    return QSize(int(metrics.horizontalAdvance(u'0') * kHeadingColumns) + 2 * kMargin,
+                 int(metrics.lineSpacing() * 4.5));
+}
+
+QSize SlotRow::minimumSizeHint() const
+{
+    return QSize(kSlotsPerRow * 16, sizeHint().height());
+}
+
+void SlotRow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeControls();
+}
+
+void SlotRow::placeControls()
+{
+    QFont font = fixedFont();
+    const qreal naturalWidth = QFontMetricsF(font).horizontalAdvance(u'0');
+    const qreal wanted = (width() - 2 * kMargin) / kHeadingColumns;
+    font.setPointSizeF(std::max<qreal>(5, font.pointSizeF() * wanted / naturalWidth));
+    const QFontMetricsF metrics(font);
+    const qreal column = metrics.horizontalAdvance(u'0');
+    const int lineHeight = int(metrics.lineSpacing()) + 2;
+
+    m_heading->setFont(font);
+    m_heading->setGeometry(kMargin, 0, width() - kMargin, lineHeight);
+
+    QFont slotFont = font;
+    slotFont.setBold(true);
+    const int boxWidth = int(column * kSlotColumns);
+    const int boxHeight = int(QFontMetricsF(slotFont).lineSpacing()) + 8;
+    const int counterTop = lineHeight + boxHeight;
+    const auto boxLeft = [&](int i) { return kMargin + int(column * (m_centres.value(i) + 0.5)) - boxWidth / 2; };
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const int left = boxLeft(i);
+        m_slots[i]->setFont(slotFont);
+        m_slots[i]->setGeometry(left, lineHeight, boxWidth, boxHeight);
+        if (i < m_counters.size()) {
+            const bool last = i == m_counters.size() - 1 && m_counters.size() < m_slots.size();
+            const int right = (last ? boxLeft(int(m_slots.size()) - 1) : left) + boxWidth;
+            m_counters[i]->setFont(font);
+            m_counters[i]->setGeometry(left, counterTop, right - left, lineHeight);
+        }
+    }
+    setMinimumHeight(counterTop + lineHeight + 2);
+}

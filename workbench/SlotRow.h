@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class ByteLineEdit;
+class QLabel;
+
+// One row of 32 display slots under its heading label, with the counter
+// labels under the slots. Each slot stands centred under its number in the
+// heading, which is drawn in a fixed-pitch font scaled to the row's width.
+class SlotRow : public QWidget {
+    Q_OBJECT
+
+public:
+    // firstSlot is 1 or 33; counters exist up to key position 57, and the
+    // last counter of a row runs on under the slots that have none.
+    SlotRow(const QString& headingName, const QString& heading, int firstSlot, QWidget* parent = nullptr);
+
+    QLabel* heading() const { return m_heading; }
+    const QList<ByteLineEdit*>& slotBoxes() const { return m_slots; }
+    const QList<QLabel*>& counterLabels() const { return m_counters; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeControls();
+
+    QLabel* m_heading;
+    QList<ByteLineEdit*> m_slots;
+    QList<QLabel*> m_counters;
+    QList<qreal> m_centres; // heading column of each slot's number
+};

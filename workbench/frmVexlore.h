@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Workbench.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class ByteLineEdit;
+class ByteTextEdit;
+class Dialogs;
+class LinePrinter;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SlotRow;
+
+// The workbench window: it forwards every click to the Workbench and shows
+// the Workbench's state in its controls.
+class frmVexlore : public QMainWindow {
+    Q_OBJECT
+
+public:
+    frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent = nullptr);
+
+    const Workbench& workbench() const { return m_workbench; }
+    // The timer's step, for tests that do not wait a second.
+    void tickTimer();
+
+private:
+    void createControls();
+    void createLayout();
+    void connectControls();
+    QPushButton* createButton(const QString& name, const QString& caption);
+    QWidget* createButtonPairs(int firstPair, int lastPair);
+
+    void loadFile();
+    void saveFile();
+    void resetBits();
+    void bitSelectionEdited(const QString& text);
+    void noteRefusal(const QString& note);
+
+    void showMessage();
+    void showSlots();
+    void showCounters();
+    void showCounts();
+    void showBitSelection();
+
+    Workbench m_workbench;
+    Dialogs& m_dialogs;
+    LinePrinter& m_printer;
+
+    SlotRow* m_firstRow = nullptr;
+    SlotRow* m_secondRow = nullptr;
+    QList<ByteLineEdit*> m_slots;
+    QList<QLabel*> m_counters;
+    QList<QPushButton*> m_plusButtons;
+    QList<QPushButton*> m_minusButtons;
+    ByteTextEdit* m_message = nullptr;
+    QComboBox* m_bits = nullptr;
+    ByteLineEdit* m_bitsEdit = nullptr;
+    QPushButton* m_load = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_apply = nullptr;
+    QPushButton* m_resetBits = nullptr;
+    QPushButton* m_code = nullptr;
+    QPushButton* m_decode = nullptr;
+    QPushButton* m_skipSet = nullptr;
+    QPushButton* m_startOver = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_reverse = nullptr;
+    QLabel* m_transpositionCount = nullptr;
+    QLabel* m_skipCaption = nullptr;
+    QLabel* m_skipCount = nullptr;
+    QTimer* m_timer = nullptr;
+};

@@ -1,0 +1,15 @@
+#include "QtDialogs.h"
+#include "QtLinePrinter.h"
+#include "frmVexlore.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QtDialogs dialogs;
+    QtLinePrinter printer;
+    frmVexlore window(dialogs, printer);
+    window.showMaximized();
+    return app.exec();
+}
