@@ -87,6 +87,12 @@ void frmVexlore::createControls()
     m_message = new ByteTextEdit;
     m_message->setObjectName(QStringLiteral("rtfMessage"));
     m_message->setAccessibleName(QStringLiteral("Message"));
+    // A ciphertext is often one paragraph of 65,535 characters; the code page
+    // needs no glyph shaping, and leaving it out halves the time the box
+    // takes to show a new message.
+    QFont messageFont = m_message->font();
+    messageFont.setStyleStrategy(QFont::PreferNoShaping);
+    m_message->setFont(messageFont);
 
     m_bits = new QComboBox;
     m_bits->setObjectName(QStringLiteral("cboBits"));
