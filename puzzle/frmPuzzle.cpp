@@ -143,8 +143,10 @@ void frmPuzzle::saveFile()
 // One information window, made on first choice and shown again after that.
 void frmPuzzle::showInformation()
 {
-    if (!m_information)
+    if (!m_information) {
         m_information = new frmPuzinfo(this);
+        m_information->move(geometry().center() - m_information->rect().center());
+    }
     m_information->show();
     m_information->raise();
     m_information->activateWindow();
