@@ -63,7 +63,9 @@ QString writeRecordBytes(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return saveFailure(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // A failed flush must be caught here: commit() alone may still rename a
+    // short temporary file over the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return saveFailure(path, reason);

@@ -16,6 +16,7 @@ constexpr int kLastPosition = 57;
 constexpr qreal kHeadingColumns = 198;
 constexpr qreal kSlotColumns = 4.6;
 constexpr int kMargin = 4;
+constexpr qreal kSmallestPointSize = 5;
 
 QList<qreal> numberCentres(const QString& heading)
 {
@@ -32,6 +33,21 @@ QFont fixedFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// The largest fixed-pitch font in which a full heading fits the width; sizes
+// do not scale exactly, so it steps down from the estimate until it fits.
+QFont fittingFont(int width)
+{
+    QFont font = fixedFont();
+    const qreal naturalWidth = QFontMetricsF(font).horizontalAdvance(u'0') * kHeadingColumns;
+    qreal size = std::max<qreal>(kSmallestPointSize, font.pointSizeF() * width / naturalWidth);
+    font.setPointSizeF(size);
+    while (size > kSmallestPointSize && QFontMetricsF(font).horizontalAdvance(u'0') * kHeadingColumns > width) {
+        size -= 0.25;
+        font.setPointSizeF(size);
+    }
     return font;
 }
 
@@ -78,10 +94,7 @@ void SlotRow::resizeEvent(QResizeEvent* event)
 
 void SlotRow::placeControls()
 {
-    QFont font = fixedFont();
-    const qreal naturalWidth = QFontMetricsF(font).horizontalAdvance(u'0');
-    const qreal wanted = (width() - 2 * kMargin) / kHeadingColumns;
-    font.setPointSizeF(std::max<qreal>(5, font.pointSizeF() * wanted / naturalWidth));
+    const QFont font = fittingFont(width() - 2 * kMargin);
     const QFontMetricsF metrics(font);
     const qreal column = metrics.horizontalAdvance(u'0');
     const int lineHeight = int(metrics.lineSpacing()) + 2;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 class RecordFileTest : public QObject {
     Q_OBJECT
@@ -16,6 +18,7 @@ private slots:
     void saveFailuresNameTheFileAndKeepTheOldOne();
     void loadFailuresNameTheFileAndCreateNothing();
     void readsOnlyWhatARecordCanUse();
+    void interruptedSaveKeepsOldFile();
 };
 
 void RecordFileTest::savesAndLoadsEveryShape()
@@ -93,6 +96,33 @@ void RecordFileTest::readsOnlyWhatARecordCanUse()
     QVERIFY(bytes.ok());
     QCOMPARE(bytes.record.size(), Records::kMaxRecordSize);
     QCOMPARE(RecordFile::loadTextRecord(folder.path("big")).record.message, QByteArray(65535, 'q'));
+}
+
+void RecordFileTest::interruptedSaveKeepsOldFile()
+{
+    // The process may write no file beyond `limit` bytes, so the save stops
+    // partway through, at every point of the record in turn.
+    TempFolder folder;
+    const QByteArray old = Records::encode(WorkbenchRecord{QByteArray(300, 'o'), "64 Bit Encryption", 5});
+    folder.write("f.rtf", old);
+    const WorkbenchRecord replacement{QByteArray(200, 'n'), "128 Bit Encryption", 9};
+    const qsizetype recordSize = Records::encode(replacement).size();
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    for (qsizetype limit = 0; limit < recordSize; limit += 7) {
+        rlimit capped = saved;
+        capped.rlim_cur = rlim_t(limit);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &capped), 0);
+        const QString error = RecordFile::save(folder.path("f.rtf"), replacement);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QVERIFY2(!error.isEmpty(), qPrintable(QString::number(limit)));
+        QCOMPARE(folder.read("f.rtf"), old);
+    }
+    QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files), QStringList{"f.rtf"});
+    QCOMPARE(RecordFile::save(folder.path("f.rtf"), replacement), QString());
+    QCOMPARE(folder.read("f.rtf"), Records::encode(replacement));
 }
 
 QTEST_GUILESS_MAIN(RecordFileTest)

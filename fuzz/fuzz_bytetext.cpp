@@ -1,0 +1,7 @@
+#include "FuzzRecords.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzByteText(data, size);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each for a bounded time.
+# Usage: scripts/fuzz.sh [seconds per target, default 15]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-15}
+build_dir="$here/build-fuzz"
+targets=(textrecord keyedtextrecord workbenchrecord bytetext)
+
+bash "$here/scripts/setup.sh" clang-14 libclang-rt-14-dev
+CXX=clang++-14 CC=clang-14 cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEX_FUZZ=ON >/dev/null
+cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
+
+export ASAN_OPTIONS=detect_leaks=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p "$build_dir/artifacts"
+for target in "${targets[@]}"; do
+  work="$build_dir/corpus/$target"
+  mkdir -p "$work"
+  echo "Fuzzing $target for $seconds s"
+  # New inputs go to the work folder; the kept corpus is only read.
+  log="$build_dir/$target.log"
+  if ! "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+      -artifact_prefix="$build_dir/artifacts/$target-" \
+      "$work" "$here/fuzz/corpus/$target" "$here/fuzz/regressions" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "fuzz target $target found a failure; its input is in $build_dir/artifacts (keep it in fuzz/regressions)" >&2
+    exit 1
+  fi
+  grep -E '^(Done|stat::number_of_executed_units)' "$log"
+done
+echo "fuzzing finished without findings"
