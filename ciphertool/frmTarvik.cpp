@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +28,7 @@ const QColor kEraseColour(0xEF, 0x9A, 0x9A);
 constexpr int kStrengthPointSize = 16;
 constexpr int kButtonHeight = 44;
 constexpr int kColumnWidth = 220;
+constexpr int kColumnMargin = 12;
 
 FileDialogSetup loadSetup()
 {
@@ -111,6 +113,7 @@ void frmTarvik::createLayout()
     strength->addStretch(1);
 
     auto* column = new QVBoxLayout;
+    column->setContentsMargins(kColumnMargin, kColumnMargin, kColumnMargin, kColumnMargin);
     column->addLayout(strength);
     column->addSpacing(12);
     column->addWidget(m_double);
@@ -118,19 +121,22 @@ void frmTarvik::createLayout()
         column->addWidget(button);
     column->addStretch(1);
 
+    // The column keeps its width whatever strength is shown, up to the longest.
     auto* columnPanel = new QWidget;
     columnPanel->setLayout(column);
-    columnPanel->setFixedWidth(kColumnWidth);
+    const int widest = m_bit->fontMetrics().horizontalAdvance(QStringLiteral("456")) + strength->spacing()
+                       + m_enc->sizeHint().width();
+    columnPanel->setFixedWidth(std::max(kColumnWidth, widest + 2 * kColumnMargin));
 
     auto* central = new QWidget;
     auto* page = new QHBoxLayout(central);
     page->addWidget(columnPanel);
     page->addWidget(m_text, 1);
-    central->setAutoFillBackground(true);
-    QPalette palette = central->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    central->setPalette(palette);
     setCentralWidget(central);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowColour);
+    setPalette(palette);
 }
 
 void frmTarvik::connectControls()
