@@ -154,20 +154,18 @@ void frmTarvik::connectControls()
 
 void frmTarvik::cipherText()
 {
-    const QString note = m_tool.cipher(m_dialogs);
-    if (!note.isEmpty()) {
-        showStatusNote(this, note);
-        return;
-    }
-    showText();
-    showBitStrength();
+    showKeyedResult(m_tool.cipher(m_dialogs));
 }
 
 void frmTarvik::decipherText()
 {
-    const QString note = m_tool.decipher(m_dialogs);
-    if (!note.isEmpty()) {
-        showStatusNote(this, note);
+    showKeyedResult(m_tool.decipher(m_dialogs));
+}
+
+void frmTarvik::showKeyedResult(const QString& refusal)
+{
+    if (!refusal.isEmpty()) {
+        showStatusNote(this, refusal);
         return;
     }
     showText();

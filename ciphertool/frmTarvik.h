@@ -8,6 +8,7 @@ class ByteTextEdit;
 class Dialogs;
 class LinePrinter;
 class QCheckBox;
+class QColor;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +35,8 @@ private:
     void printText();
     void eraseText();
     void noteRefusal(const QString& note);
+    // After Cipher or Decipher: the new text, or why nothing changed.
+    void showKeyedResult(const QString& refusal);
 
     void showText();
     void showBitStrength();
