@@ -53,6 +53,7 @@ QLabel* createValueLabel(const QString& name, const QString& description, int mi
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(minimumWidth);
+    label->setMinimumHeight(label->fontMetrics().height() + 2 * label->frameWidth() + 6);
     return label;
 }
 
