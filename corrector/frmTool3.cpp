@@ -98,7 +98,6 @@ void frmTool3::createControls()
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Ciphertexts often have no blanks; looking for a word boundary in a long
     // unbroken line makes every edit of it lay the line out slowly.
-    m_text->setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 void frmTool3::createMenu()

@@ -20,6 +20,9 @@ const QString kRefusedNote =
 ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Ciphertexts often have no blanks; looking for word ends in a long line
+    // makes every keystroke slow, so lines break at any character.
+    setWordWrapMode(QTextOption::WrapAnywhere);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingBytes)
             emit bytesEdited();
