@@ -4,8 +4,10 @@
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "frmLensor.h"
 #include "frmPuzzle.h"
 #include "frmTarvik.h"
+#include "frmTool3.h"
 #include "frmVexlore.h"
 
 #include <QDir>
@@ -45,6 +47,8 @@ QList<Program> programs()
         {"vexlab", "rtfMessage", [](ScriptedDialogs& d) -> QMainWindow* { return new frmVexlore(d, printer); }},
         {"Tarvik", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmTarvik(d, printer); }},
         {"puzzle", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmPuzzle(random, d); }},
+        {"Lensor", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmLensor(d); }},
+        {"Mendrel", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmTool3(d); }},
     };
 }
 
