@@ -13,6 +13,7 @@
 // N trials for each period and each number of characters per key position.
 
 #include "DigitKey.h"
+#include "KeyRefiner.h"
 #include "PeriodFinder.h"
 #include "ShiftSuggester.h"
 #include "Transposition.h"
@@ -120,6 +121,17 @@ bool findsKey(Bench& bench, const QByteArray& cipher, const QList<int>& key, dou
     timer.start();
     const QList<int> shifts = bench.suggester.suggest(cipher, key.size());
     *ms = msSince(timer);
+    if (qEnvironmentVariableIsSet("BENCH_DEBUG") && shifts != key && key.size() * 2 == cipher.size()) {
+        QByteArray plain = DigitKey::decipher(cipher, key).text;
+        QByteArray wrong = DigitKey::decipher(cipher, shifts).text;
+        KeyRefiner refiner(EnglishModel::standard(), cipher, key.size());
+        int wrongDigits = 0;
+        for (int i = 0; i < key.size(); ++i)
+            wrongDigits += key[i] != shifts[i];
+        std::fprintf(stderr, "MISS L=%d n=%d wrong=%d truth=%.2f found=%.2f\n  %s\n  %s\n", int(key.size()), int(cipher.size()),
+                     wrongDigits, refiner.score(key), refiner.score(shifts),
+                     plain.replace("\r\n", "|").constData(), wrong.replace("\r\n", "|").constData());
+    }
     return shifts == key;
 }
 
@@ -219,7 +231,8 @@ void printRiffles(Bench& bench, const Options& options)
                 for (int s = 0; s < steps; ++s)
                     cipher = Transposition::code(cipher);
                 double ms = 0;
-                tally.add(findsPeriod(bench, cipher, period, steps, &ms), ms);
+                const bool found = findsPeriod(bench, cipher, period, steps, &ms);
+                tally.add(found, ms);
             }
         }
         std::printf("| %d | %.1f%% | %.2f |\n", steps, tally.share(), tally.meanMs());
@@ -241,11 +254,13 @@ void printLongText(Bench& bench)
             for (int s = 0; s < steps; ++s)
                 cipher = Transposition::code(cipher);
             double ms = 0;
-            periods.add(findsPeriod(bench, cipher, longestPeriod, steps, &ms), ms);
+            const bool periodFound = findsPeriod(bench, cipher, longestPeriod, steps, &ms);
+            periods.add(periodFound, ms);
             QByteArray untransposed = cipher;
             for (int s = 0; s < steps; ++s)
                 untransposed = Transposition::decode(untransposed);
-            keys.add(findsKey(bench, untransposed, key, &ms), ms);
+            const bool keyFound = findsKey(bench, untransposed, key, &ms);
+            keys.add(keyFound, ms);
         }
         std::printf("| %d | %.1f | %d/%d | %.1f | %d/%d |\n", steps, periods.meanMs(), periods.hits, runs,
                     keys.meanMs(), keys.hits, runs);

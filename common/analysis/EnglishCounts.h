@@ -1,28 +1,21 @@
 #pragma once
 
-// How often each character, character pair and character triple occurs in
+// How often each character, and each run of 2 to 5 characters, occurs in
 // English prose typed with CR LF line breaks. EnglishCounts.cpp is generated
 // by tools/make-english-model; EnglishModel turns the counts into scores.
 namespace EnglishCounts {
 
-struct Pair {
-    unsigned char first;
-    unsigned char second;
-    long count;
-};
+constexpr int longestRun = 5;
 
-struct Triple {
-    unsigned char first;
-    unsigned char second;
-    unsigned char third;
+struct Run {
+    unsigned char length;
+    unsigned char codes[longestRun];
     long count;
 };
 
 extern const char* const sources;
 extern const long singles[256];
-extern const Pair pairs[];
-extern const int pairCount;
-extern const Triple triples[];
-extern const int tripleCount;
+extern const Run runs[]; // runs seen once are left out above 3 characters
+extern const int runCount;
 
 }

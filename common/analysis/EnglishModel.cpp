@@ -29,7 +29,16 @@ EnglishModel::EnglishModel()
     , m_pairs(std::size_t(codeCount) * codeCount, impossible)
 {
     buildSingles();
+    buildRuns();
     buildPairs();
+}
+
+std::uint64_t EnglishModel::key(const int* codes, int length)
+{
+    std::uint64_t k = std::uint64_t(length);
+    for (int i = 0; i < length; ++i)
+        k = (k << 8) | std::uint64_t(codes[i]);
+    return k;
 }
 
 void EnglishModel::buildSingles()
@@ -47,24 +56,60 @@ void EnglishModel::buildSingles()
     }
 }
 
-// Witten-Bell smoothing: after a code that was followed by t different codes
-// in n pairs, a pair seen k times gets (k + t * p(code)) / (n + t).
+void EnglishModel::buildRuns()
+{
+    for (int i = 0; i < EnglishCounts::runCount; ++i) {
+        const EnglishCounts::Run& run = EnglishCounts::runs[i];
+        int codes[EnglishCounts::longestRun];
+        for (int k = 0; k < run.length; ++k)
+            codes[k] = run.codes[k];
+        m_runs.add(key(codes, run.length), double(run.count), 0.0);
+        m_contexts.add(key(codes, run.length - 1), double(run.count), 1.0);
+    }
+}
+
+double EnglishModel::runCount(const int* codes, int length) const
+{
+    const RunTable::Entry* entry = m_runs.find(key(codes, length));
+    return entry ? entry->total : 0.0;
+}
+
+// Witten-Bell smoothing: after a context that was followed by t different
+// codes in n runs, a code seen k times after it gets (k + t * q) / (n + t),
+// q being its probability after the context one code shorter.
 void EnglishModel::buildPairs()
 {
-    std::vector<double> followers(256, 0.0);
-    std::vector<double> kinds(256, 0.0);
-    for (int i = 0; i < EnglishCounts::pairCount; ++i) {
-        followers[EnglishCounts::pairs[i].first] += double(EnglishCounts::pairs[i].count);
-        kinds[EnglishCounts::pairs[i].first] += 1.0;
-    }
-    std::vector<double> seen(std::size_t(256) * 256, 0.0);
-    for (int i = 0; i < EnglishCounts::pairCount; ++i)
-        seen[EnglishCounts::pairs[i].first * 256 + EnglishCounts::pairs[i].second] = double(EnglishCounts::pairs[i].count);
     for (int a = 0; a < 256; ++a) {
-        const double reserve = kinds[a] > 0 ? kinds[a] : 1.0;
+        const RunTable::Entry* context = m_contexts.find(key(&a, 1));
         for (int b = 0; b < 256; ++b) {
-            const double share = (seen[a * 256 + b] + reserve * m_singleShares[b]) / (followers[a] + reserve);
+            double share = m_singleShares[b];
+            if (context) {
+                const int run[2] = {a, b};
+                share = (runCount(run, 2) + context->kinds * share) / (context->total + context->kinds);
+            }
             m_pairs[index(a, b)] = float(std::log(share));
         }
     }
+}
+
+float EnglishModel::after(const int* history, int historyLength, int code) const
+{
+    if (code < 0 || code > 255)
+        return impossible;
+    int run[longestHistory + 1];
+    double share = m_singleShares[code];
+    const int usable = historyLength < longestHistory ? historyLength : longestHistory;
+    for (int length = 1; length <= usable; ++length) {
+        const int* context = history - length;
+        if (context[0] < 0 || context[0] > 255)
+            break;
+        const RunTable::Entry* found = m_contexts.find(key(context, length));
+        if (!found)
+            break;
+        for (int k = 0; k < length; ++k)
+            run[k] = context[k];
+        run[length] = code;
+        share = (runCount(run, length + 1) + found->kinds * share) / (found->total + found->kinds);
+    }
+    return float(std::log(share));
 }

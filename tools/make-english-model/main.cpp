@@ -1,5 +1,5 @@
-// make-english-model: counts the characters, character pairs and character
-// triples of English prose and writes them as the C++ table that the
+// make-english-model: counts the characters and the runs of 2 to 5
+// characters of English prose and writes them as the C++ table that the
 // analysis module's English model is built from.
 //
 // The prose is the licence texts that every Debian system ships in
@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QByteArray>
 #include <QMap>
 #include <QTextStream>
 
@@ -28,22 +29,29 @@
 
 namespace {
 
+// Runs of 2 to 5 characters; a run seen once is kept only up to 3
+// characters, which keeps the table small at little cost to the model.
+constexpr int longestRun = 5;
+constexpr int longestSingleRun = 3;
+
 struct Counts {
     std::array<long, 256> singles{};
-    QMap<int, long> pairs;   // first * 256 + second
-    QMap<int, long> triples; // (first * 256 + second) * 256 + third
+    QMap<QByteArray, long> runs;
 };
 
 Counts countCharacters(const QByteArray& text)
 {
     Counts counts;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int c = uchar(text[i]);
-        ++counts.singles[c];
-        if (i >= 1)
-            ++counts.pairs[uchar(text[i - 1]) * 256 + c];
-        if (i >= 2)
-            ++counts.triples[(uchar(text[i - 2]) * 256 + uchar(text[i - 1])) * 256 + c];
+        ++counts.singles[uchar(text[i])];
+        for (int length = 2; length <= longestRun && i + length <= text.size(); ++length)
+            ++counts.runs[text.mid(i, length)];
+    }
+    for (auto it = counts.runs.begin(); it != counts.runs.end();) {
+        if (it.value() == 1 && it.key().size() > longestSingleRun)
+            it = counts.runs.erase(it);
+        else
+            ++it;
     }
     return counts;
 }
@@ -66,15 +74,14 @@ void writeTable(QTextStream& out, const Counts& counts, const QStringList& paths
         << "const long singles[256] = {\n";
     for (int c = 0; c < 256; ++c)
         out << (c % 16 == 0 ? "    " : " ") << counts.singles[c] << (c % 16 == 15 ? ",\n" : ",");
-    out << "};\n\nconst Pair pairs[] = {\n";
-    for (auto it = counts.pairs.cbegin(); it != counts.pairs.cend(); ++it)
-        out << "    {" << it.key() / 256 << ", " << it.key() % 256 << ", " << it.value() << "},\n";
-    out << "};\n\nconst int pairCount = int(sizeof pairs / sizeof pairs[0]);\n\n"
-        << "const Triple triples[] = {\n";
-    for (auto it = counts.triples.cbegin(); it != counts.triples.cend(); ++it)
-        out << "    {" << it.key() / 65536 << ", " << it.key() / 256 % 256 << ", " << it.key() % 256
-            << ", " << it.value() << "},\n";
-    out << "};\n\nconst int tripleCount = int(sizeof triples / sizeof triples[0]);\n\n}\n";
+    out << "};\n\nconst Run runs[] = {\n";
+    for (auto it = counts.runs.cbegin(); it != counts.runs.cend(); ++it) {
+        out << "    {" << it.key().size() << ", {";
+        for (qsizetype k = 0; k < it.key().size(); ++k)
+            out << (k ? ", " : "") << uchar(it.key()[k]);
+        out << "}, " << it.value() << "},\n";
+    }
+    out << "};\n\nconst int runCount = int(sizeof runs / sizeof runs[0]);\n\n}\n";
 }
 
 }

@@ -2,11 +2,31 @@
 
 #include <QFile>
 
+#include <cctype>
+
 namespace TypedProse {
 namespace {
 
-QByteArray typedLine(const QByteArray& line)
+// Rows of one punctuation character ("_____", "-----") are layout, not
+// typed prose: runs of three or more are dropped.
+QByteArray withoutRules(const QByteArray& line)
 {
+    QByteArray result;
+    for (qsizetype i = 0; i < line.size();) {
+        qsizetype end = i + 1;
+        while (end < line.size() && line[end] == line[i])
+            ++end;
+        const bool isRule = end - i >= 3 && std::ispunct(uchar(line[i]));
+        if (!isRule)
+            result.append(line.mid(i, end - i));
+        i = end;
+    }
+    return result;
+}
+
+QByteArray typedLine(const QByteArray& rawLine)
+{
+    const QByteArray line = withoutRules(rawLine);
     QByteArray result;
     result.reserve(line.size());
     bool pendingBlank = false;

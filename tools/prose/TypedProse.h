@@ -5,10 +5,10 @@
 #include <QStringList>
 
 // English prose as a user would type it into one of the programs: lines end
-// in CR LF, words are separated by single blanks, no indentation, tabs or
-// page breaks, and paragraphs by one empty line. The English model and the
-// accuracy benchmark read their source texts through it, so that both see
-// the same kind of text.
+// in CR LF, words are separated by single blanks, paragraphs by one empty
+// line, and there is no indentation, tab, page break or rule of repeated
+// punctuation ("_____"). The English model and the accuracy benchmark read
+// their source texts through it, so that both see the same kind of text.
 namespace TypedProse {
 
 QByteArray typed(const QByteArray& raw);
