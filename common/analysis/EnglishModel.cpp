@@ -27,10 +27,13 @@ EnglishModel::EnglishModel()
     : m_singleShares(256)
     , m_singles(codeCount, impossible)
     , m_pairs(std::size_t(codeCount) * codeCount, impossible)
+    , m_symbols(codeCount, 0)
+    , m_tripleCorrections(std::size_t(symbolCount) * symbolCount * symbolCount, 0.0f)
 {
     buildSingles();
     buildRuns();
     buildPairs();
+    buildTriples();
 }
 
 std::uint64_t EnglishModel::key(const int* codes, int length)
@@ -88,6 +91,32 @@ void EnglishModel::buildPairs()
                 share = (runCount(run, 2) + context->kinds * share) / (context->total + context->kinds);
             }
             m_pairs[index(a, b)] = float(std::log(share));
+        }
+    }
+}
+
+void EnglishModel::buildTriples()
+{
+    std::vector<int> typable;
+    for (int c = 0; c < 256; ++c) {
+        if (c == 13 || c == 10 || (c >= 32 && c < 127)) {
+            typable.push_back(c);
+            m_symbols[c - lowestCode] = int(typable.size());
+        }
+    }
+    for (int a : typable) {
+        for (int b : typable) {
+            const int context[2] = {a, b};
+            const RunTable::Entry* found = m_contexts.find(key(context, 2));
+            if (!found)
+                continue;
+            for (int c : typable) {
+                const int run[3] = {a, b, c};
+                const double share = (runCount(run, 3) + found->kinds * std::exp(double(next(b, c))))
+                    / (found->total + found->kinds);
+                m_tripleCorrections[(symbol(a) * symbolCount + symbol(b)) * symbolCount + symbol(c)]
+                    = float(std::log(share)) - next(b, c);
+            }
         }
     }
 }
