@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libx11-dev
+  qt6-charts-dev libqt6opengl6-dev  # charts of the workbench and the viewer (Charts needs the OpenGL module's CMake files)
   xvfb xauth openbox imagemagick x11-utils fonts-dejavu-core
   fonts-symbola  # glyphs for the control pictures that stand for codes 0 to 31 and 127
   "$@"

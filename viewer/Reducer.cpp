@@ -22,6 +22,14 @@ int reductionValueOf(const QList<int>& codes)
     return int(Numbers::roundHalfEven(excess));
 }
 
+QList<qsizetype> codeCounts(const QByteArray& text)
+{
+    QList<qsizetype> counts(Reducer::kCodeRange, 0);
+    for (char ch : text)
+        ++counts[uchar(ch)];
+    return counts;
+}
+
 // The 0-based index of the first character whose code is below the value, or -1.
 qsizetype firstCodeBelow(const QByteArray& text, int value)
 {
@@ -77,23 +85,30 @@ Reducer::Outcome Reducer::reduce()
     }
     m_codes = codes;
     m_reductionValue = outcome.value;
-    if (outcome.value < 0) {
+    if (outcome.value < 0)
         outcome.result = Result::NoNeedToAlter;
-        return outcome;
-    }
-    for (char& ch : m_text)
-        ch = char(uchar(ch) - outcome.value);
+    else
+        lowerText(outcome.value);
+    m_histogram = codeCounts(m_text);
     return outcome;
+}
+
+void Reducer::lowerText(int value)
+{
+    for (char& ch : m_text)
+        ch = char(uchar(ch) - value);
 }
 
 void Reducer::clearScreen()
 {
     m_codes.clear();
     m_text.clear();
+    m_histogram.clear();
 }
 
 void Reducer::load(const TextRecord& record)
 {
     m_text = record.message;
     m_loadedLength = m_text.size();
+    m_histogram = codeCounts(m_text);
 }

@@ -14,6 +14,7 @@ class Reducer {
 public:
     static constexpr int kCodeCount = 32;
     static constexpr int kTargetMean = 98;
+    static constexpr int kCodeRange = 256;
 
     enum class Result {
         Reduced,       // the text was lowered by the value (0 leaves it as it was)
@@ -40,6 +41,10 @@ public:
     const QList<int>& codes() const { return m_codes; }
     std::optional<qsizetype> loadedLength() const { return m_loadedLength; }
     std::optional<int> reductionValue() const { return m_reductionValue; }
+    // How many characters of each code 0 to 255 the whole text held at the
+    // last Load or Reduce Cipher (a refused one changes nothing); empty at
+    // start and after Clear Screen. Typing alone does not change it.
+    const QList<qsizetype>& histogram() const { return m_histogram; }
 
     void editText(const QByteArray& text) { m_text = text; }
     Outcome reduce();
@@ -49,8 +54,11 @@ public:
     TextRecord record() const { return {m_text}; }
 
 private:
+    void lowerText(int value);
+
     QByteArray m_text;
     QList<int> m_codes;
     std::optional<qsizetype> m_loadedLength;
     std::optional<int> m_reductionValue;
+    QList<qsizetype> m_histogram;
 };

@@ -1,6 +1,7 @@
 #include "frmLensor.h"
 
 #include "ByteTextEdit.h"
+#include "CodeHistogram.h"
 #include "Dialogs.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -95,6 +97,7 @@ void frmLensor::createControls()
         m_codes << createValueLabel(codeLabelName(character),
                                     QStringLiteral("Code of character %1").arg(character), 36);
     }
+    m_histogram = new CodeHistogram;
 }
 
 void frmLensor::createLayout()
@@ -114,9 +117,17 @@ void frmLensor::createLayout()
         buttons->addWidget(button);
     buttons->addStretch(1);
 
+    // The histogram under the text box; the user may move the line between them.
+    auto* textAndHistogram = new QSplitter(Qt::Vertical);
+    textAndHistogram->setChildrenCollapsible(false);
+    textAndHistogram->addWidget(m_text);
+    textAndHistogram->addWidget(m_histogram);
+    textAndHistogram->setStretchFactor(0, 3);
+    textAndHistogram->setStretchFactor(1, 2);
+
     auto* lower = new QHBoxLayout;
     lower->addLayout(buttons);
-    lower->addWidget(m_text, 1);
+    lower->addWidget(textAndHistogram, 1);
 
     auto* central = new QWidget;
     auto* page = new QVBoxLayout(central);
@@ -149,6 +160,7 @@ void frmLensor::loadFile()
     m_reducer.load(loaded.record);
     showText();
     showLength();
+    showHistogram();
 }
 
 void frmLensor::reduceCipher()
@@ -161,6 +173,7 @@ void frmLensor::reduceCipher()
     }
     showCodes();
     showReductionValue();
+    showHistogram();
     if (outcome.result == Reducer::Result::NoNeedToAlter)
         m_dialogs.showMessage(Reducer::noNeedMessage());
     else if (outcome.value != 0)
@@ -183,6 +196,7 @@ void frmLensor::clearScreen()
     m_reducer.clearScreen();
     showCodes();
     showText();
+    showHistogram();
 }
 
 void frmLensor::noteRefusal(const QString& note)
@@ -206,6 +220,11 @@ void frmLensor::showLength()
 {
     const auto length = m_reducer.loadedLength();
     setValueText(m_length, length ? QString::number(*length) : QString());
+}
+
+void frmLensor::showHistogram()
+{
+    m_histogram->showCounts(m_reducer.histogram());
 }
 
 void frmLensor::showReductionValue()

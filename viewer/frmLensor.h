@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class ByteTextEdit;
+class CodeHistogram;
 class Dialogs;
 class QLabel;
 class QPushButton;
@@ -35,6 +36,7 @@ private:
     void showCodes();
     void showLength();
     void showReductionValue();
+    void showHistogram();
 
     Reducer m_reducer;
     Dialogs& m_dialogs;
@@ -47,4 +49,5 @@ private:
     QLabel* m_length = nullptr;
     QLabel* m_reductionValue = nullptr;
     QList<QLabel*> m_codes;
+    CodeHistogram* m_histogram = nullptr;
 };

@@ -33,9 +33,14 @@ const QByteArray& Workbench::selectionPrompt()
 QStringList Workbench::bitListEntries()
 {
     QStringList entries;
-    for (int n = 1; n <= kPositionCount; ++n)
-        entries << QStringLiteral("%1 Bit Encryption").arg(kBitsPerDigit * n);
+    for (int period = 1; period <= kPositionCount; ++period)
+        entries << bitListEntry(period);
     return entries;
+}
+
+QString Workbench::bitListEntry(int period)
+{
+    return QStringLiteral("%1 Bit Encryption").arg(kBitsPerDigit * period);
 }
 
 Workbench::Workbench() : m_bitSelection(selectionPrompt()) { }
@@ -45,6 +50,14 @@ void Workbench::tick()
     m_keyPeriod = keyPeriodOf(m_bitSelection);
     if (m_keyPeriod >= 1 && m_keyPeriod <= kPositionCount)
         m_periodFlags[m_keyPeriod - 1] = true;
+}
+
+QString Workbench::choosePeriod(int period)
+{
+    if (period < 1 || period > kPositionCount)
+        return QStringLiteral("There is no list entry for key period %1; the bit strength was not changed.").arg(period);
+    m_bitSelection = bitListEntry(period).toLatin1();
+    return QString();
 }
 
 void Workbench::resetBits()
@@ -126,6 +139,32 @@ QString Workbench::shift(int position, int direction)
     }
     if (slotText(position).isEmpty())
         return QStringLiteral("Slot %1 is empty, so its counter did not move.").arg(position);
+    return QString();
+}
+
+QString Workbench::moveCounters(const QList<int>& targets)
+{
+    Workbench moved = *this;
+    for (int position = 1; position <= targets.size(); ++position) {
+        if (const QString refusal = moved.moveCounter(position, targets[position - 1]); !refusal.isEmpty())
+            return refusal;
+    }
+    *this = std::move(moved);
+    return QString();
+}
+
+// A later position never moves an earlier counter (its repeats lie beyond
+// it), so once a counter reads its target it keeps it.
+QString Workbench::moveCounter(int position, int target)
+{
+    while (counter(position) != target) {
+        if (slotText(position).isEmpty())
+            return QStringLiteral("Slot %1 is empty, so key position %1 cannot move to %2; no counter was moved.")
+                .arg(position)
+                .arg(target);
+        if (const QString refusal = shift(position, target > counter(position) ? +1 : -1); !refusal.isEmpty())
+            return QStringLiteral("Key position %1 cannot move to %2: %3").arg(position).arg(target).arg(refusal);
+    }
     return QString();
 }
 

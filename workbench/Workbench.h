@@ -19,6 +19,8 @@ public:
     static const QByteArray& selectionPrompt();
     // "8 Bit Encryption" to "456 Bit Encryption".
     static QStringList bitListEntries();
+    // The list entry of a key period: "128 Bit Encryption" for 16.
+    static QString bitListEntry(int period);
 
     Workbench();
 
@@ -39,6 +41,8 @@ public:
     void editMessage(const QByteArray& message) { m_message = message; }
     void editSlot(int slot, const QByteArray& text) { m_slots[slot - 1] = text; }
     void setBitSelection(const QByteArray& text) { m_bitSelection = text; }
+    // Picks the list entry of a key period 1 to 57 as the bit selection.
+    QString choosePeriod(int period);
 
     // Every second: the key period follows the bit selection and arms its flag.
     void tick();
@@ -58,6 +62,11 @@ public:
     // Empty slots are skipped and their counters stay; the whole click is
     // refused when a slot would get a code outside 0 to 255.
     QString shift(int position, int direction);
+    // Moves key positions 1, 2, ... in turn by shifts of their own until
+    // counter k reads targets[k - 1], so slots and counters end as after
+    // that many clicks. All or nothing: when a shift would be refused or a
+    // slot is empty, nothing moves and the note says why.
+    QString moveCounters(const QList<int>& targets);
 
     // Shifts every character of the message by the counter of its key
     // position, once until Start Over or Load.
@@ -75,6 +84,7 @@ private:
     void zeroCounters();
     QList<int> shiftedSlots(int position) const;
     QString refusedShift(const QList<int>& targets, int direction) const;
+    QString moveCounter(int position, int target);
     void setTranspositionCount(qint16 count);
 
     QByteArray m_message;

@@ -4,16 +4,19 @@
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
 #include "Dialogs.h"
+#include "KeyAnalysis.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
 #include "SlotRow.h"
 #include "StatusNote.h"
+#include "frmPeriodChart.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -65,6 +68,7 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     setWindowTitle(QStringLiteral("Vexlore Professional"));
     createControls();
     createLayout();
+    createMenus();
     connectControls();
     statusBar();
     // Window load: the prompt is the first bit-selection text.
@@ -198,8 +202,20 @@ void frmVexlore::createLayout()
     setCentralWidget(central);
 }
 
+void frmVexlore::createMenus()
+{
+    QMenu* analysis = menuBar()->addMenu(QStringLiteral("Analysis"));
+    analysis->setObjectName(QStringLiteral("mnuAnalysis"));
+    m_findPeriod = analysis->addAction(QStringLiteral("Find Key Period..."));
+    m_findPeriod->setObjectName(QStringLiteral("mnuFindPeriod"));
+    m_suggestShifts = analysis->addAction(QStringLiteral("Suggest Shifts"));
+    m_suggestShifts->setObjectName(QStringLiteral("mnuSuggestShifts"));
+}
+
 void frmVexlore::connectControls()
 {
+    connect(m_findPeriod, &QAction::triggered, this, &frmVexlore::findKeyPeriod);
+    connect(m_suggestShifts, &QAction::triggered, this, &frmVexlore::suggestShifts);
     connect(m_load, &QPushButton::clicked, this, &frmVexlore::loadFile);
     connect(m_save, &QPushButton::clicked, this, &frmVexlore::saveFile);
     connect(m_resetBits, &QPushButton::clicked, this, &frmVexlore::resetBits);
@@ -346,6 +362,49 @@ void frmVexlore::printMessage()
         return;
     }
     m_workbench.print(m_printer);
+}
+
+void frmVexlore::findKeyPeriod()
+{
+    QList<PeriodScore> ranking;
+    {
+        BusyPointer busy;
+        ranking = KeyAnalysis::rankPeriods(m_workbench);
+    }
+    if (!m_periodChart) {
+        m_periodChart = new frmPeriodChart(this);
+        connect(m_periodChart, &frmPeriodChart::periodChosen, this, &frmVexlore::choosePeriod);
+    }
+    m_periodChart->showRanking(ranking, KeyAnalysis::advice(ranking));
+    m_periodChart->show();
+    m_periodChart->raise();
+    m_periodChart->activateWindow();
+}
+
+// As if the user had picked the period's entry from the bit list: the next
+// tick takes the key period from it.
+void frmVexlore::choosePeriod(int period)
+{
+    const QString note = m_workbench.choosePeriod(period);
+    if (!note.isEmpty()) {
+        showNote(note);
+        return;
+    }
+    m_bits->setCurrentIndex(m_bits->findText(Workbench::bitListEntry(period)));
+    showBitSelection();
+    showNote(QString());
+}
+
+void frmVexlore::suggestShifts()
+{
+    QString note;
+    {
+        BusyPointer busy;
+        note = KeyAnalysis::suggestShifts(m_workbench);
+    }
+    showSlots();
+    showCounters();
+    showNote(note);
 }
 
 void frmVexlore::showState()

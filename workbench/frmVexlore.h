@@ -9,11 +9,13 @@ class ByteLineEdit;
 class ByteTextEdit;
 class Dialogs;
 class LinePrinter;
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
 class SlotRow;
+class frmPeriodChart;
 
 // The workbench window: it forwards every click to the Workbench and shows
 // the Workbench's state in its controls.
@@ -30,6 +32,7 @@ public:
 private:
     void createControls();
     void createLayout();
+    void createMenus();
     void connectControls();
     QPushButton* createButton(const QString& name, const QString& caption);
     QWidget* createButtonPairs(int firstPair, int lastPair);
@@ -48,6 +51,9 @@ private:
     void transpositionCode();
     void transpositionDecode();
     void printMessage();
+    void findKeyPeriod();
+    void choosePeriod(int period);
+    void suggestShifts();
 
     // Each show step touches only the controls whose value changed, so that a
     // click on a long message costs no more than what it changes.
@@ -88,4 +94,7 @@ private:
     QLabel* m_skipCaption = nullptr;
     QLabel* m_skipCount = nullptr;
     QTimer* m_timer = nullptr;
+    QAction* m_findPeriod = nullptr;
+    QAction* m_suggestShifts = nullptr;
+    frmPeriodChart* m_periodChart = nullptr; // made on first use, to keep start-up quick
 };

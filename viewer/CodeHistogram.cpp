@@ -1,0 +1,102 @@
+#include "CodeHistogram.h"
+
+#include "CodePage.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCursor>
+#include <QToolTip>
+#include <QValueAxis>
+
+namespace {
+
+constexpr int kCodeCount = 256;
+constexpr int kCodeTickInterval = 32;
+const QColor kBarColour(0x3b, 0x6e, 0xa5);
+
+QValueAxis* createCodeAxis()
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(QStringLiteral("Character code"));
+    // Each bar stands centred on its code.
+    axis->setRange(-0.5, kCodeCount - 0.5);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(kCodeTickInterval);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    return axis;
+}
+
+QString characterText(int code)
+{
+    const QChar ch = CodePage::charOfCode(uchar(code));
+    return ch.isPrint() && !ch.isSpace() ? QStringLiteral(" \"%1\"").arg(ch) : QString();
+}
+
+}
+
+CodeHistogram::CodeHistogram(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("chtHistogram"));
+    setAccessibleName(QStringLiteral("Histogram of the character codes of the text"));
+    setRenderHint(QPainter::Antialiasing);
+
+    m_bars = new QBarSet(QStringLiteral("Characters"));
+    m_bars->setColor(kBarColour);
+    m_bars->setBorderColor(kBarColour);
+    auto* series = new QBarSeries;
+    series->append(m_bars);
+    series->setBarWidth(1.0);
+
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Character codes of the whole text"));
+    chart->addSeries(series);
+    chart->legend()->hide();
+
+    QValueAxis* codeAxis = createCodeAxis();
+    chart->addAxis(codeAxis, Qt::AlignBottom);
+    series->attachAxis(codeAxis);
+    m_countAxis = new QValueAxis;
+    m_countAxis->setTitleText(QStringLiteral("Number of characters"));
+    m_countAxis->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(m_countAxis, Qt::AlignLeft);
+    series->attachAxis(m_countAxis);
+    setChart(chart);
+
+    connect(m_bars, &QBarSet::hovered, this, &CodeHistogram::showBarTip);
+    showCounts({});
+}
+
+void CodeHistogram::showCounts(const QList<qsizetype>& counts)
+{
+    m_counts = counts;
+    QList<qreal> values(kCodeCount, 0);
+    qsizetype most = 0;
+    for (qsizetype code = 0; code < counts.size() && code < kCodeCount; ++code) {
+        values[code] = qreal(counts[code]);
+        most = std::max(most, counts[code]);
+    }
+    m_bars->remove(0, m_bars->count());
+    m_bars->append(values);
+    // Whole numbers of characters on the count axis, even for a short text.
+    m_countAxis->setRange(0, std::max<qsizetype>(most, 4));
+    m_countAxis->applyNiceNumbers();
+}
+
+qsizetype CodeHistogram::countShown(int code) const
+{
+    return qsizetype(m_bars->at(code));
+}
+
+void CodeHistogram::showBarTip(bool hovered, int code)
+{
+    if (!hovered || code >= m_counts.size()) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), QStringLiteral("Code %1%2: %L3 characters")
+                                           .arg(code)
+                                           .arg(characterText(code))
+                                           .arg(m_counts[code]));
+}

@@ -1,0 +1,251 @@
+#include "frmPeriodChart.h"
+
+#include "KeyAnalysis.h"
+#include "Workbench.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace {
+
+constexpr int kLongestPeriod = Workbench::kPositionCount;
+
+enum Column { PeriodColumn, StrengthColumn, ScoreColumn, DecodeColumn, ColumnCount };
+
+const QColor kOtherColour(0x5b, 0x7d, 0xa8);
+const QColor kBestColour(0xe0, 0x7b, 0x1f);
+const QColor kSelectedColour(0xb0, 0x20, 0x20);
+
+QString scoreText(double score)
+{
+    return QString::number(score, 'f', 2);
+}
+
+QBarSet* createBarSet(const QString& name, const QColor& colour)
+{
+    auto* set = new QBarSet(name);
+    set->setColor(colour);
+    set->setBorderColor(colour.darker(130));
+    set->setSelectedColor(kSelectedColour);
+    for (int period = 1; period <= kLongestPeriod; ++period)
+        set->append(0);
+    return set;
+}
+
+void replaceValues(QBarSet* set, const QList<qreal>& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        set->replace(i, values[i]);
+}
+
+QTreeWidgetItem* createRow(const PeriodScore& score)
+{
+    auto* row = new QTreeWidgetItem;
+    row->setText(PeriodColumn, QString::number(score.period));
+    row->setData(PeriodColumn, Qt::UserRole, score.period);
+    row->setText(StrengthColumn, Workbench::bitListEntry(score.period));
+    row->setText(ScoreColumn, scoreText(score.score));
+    if (score.decodeSteps > 0)
+        row->setText(DecodeColumn, QString::number(score.decodeSteps));
+    for (int column : {PeriodColumn, ScoreColumn, DecodeColumn})
+        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
+}
+
+}
+
+frmPeriodChart::frmPeriodChart(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmPeriodChart"));
+    setWindowTitle(QStringLiteral("Find Key Period"));
+    createControls();
+    createLayout();
+    connectControls();
+    resize(1200, 640);
+}
+
+void frmPeriodChart::createControls()
+{
+    m_advice = new QLabel;
+    m_advice->setObjectName(QStringLiteral("lblAdvice"));
+    m_advice->setWordWrap(true);
+    QFont adviceFont = m_advice->font();
+    adviceFont.setBold(true);
+    m_advice->setFont(adviceFont);
+
+    createChart();
+
+    m_periods = new QTreeWidget;
+    m_periods->setObjectName(QStringLiteral("lstPeriods"));
+    m_periods->setAccessibleName(QStringLiteral("Key periods, best first"));
+    m_periods->setRootIsDecorated(false);
+    m_periods->setColumnCount(ColumnCount);
+    m_periods->setHeaderLabels({QStringLiteral("Period"), QStringLiteral("Bit strength"), QStringLiteral("Score"),
+                                QStringLiteral("Decode clicks")});
+    m_periods->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_periods->setMinimumWidth(380);
+
+    m_use = new QPushButton(QStringLiteral("Use This Period"));
+    m_use->setObjectName(QStringLiteral("cmdUsePeriod"));
+    m_use->setAccessibleName(m_use->text());
+    m_use->setEnabled(false);
+}
+
+void frmPeriodChart::createChart()
+{
+    m_otherScores = createBarSet(QStringLiteral("Score"), kOtherColour);
+    m_bestScores = createBarSet(QStringLiteral("Best %1 periods").arg(kMarkedCount), kBestColour);
+    auto* series = new QStackedBarSeries;
+    series->append(m_otherScores);
+    series->append(m_bestScores);
+    series->setBarWidth(0.8);
+
+    m_chart = new QChart;
+    m_chart->setTitle(QStringLiteral("Score of each key period: the higher, the better it explains the message"));
+    m_chart->addSeries(series);
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto* periodAxis = new QBarCategoryAxis;
+    for (int period = 1; period <= kLongestPeriod; ++period)
+        periodAxis->append(QString::number(period));
+    periodAxis->setTitleText(QStringLiteral("Key period"));
+    m_chart->addAxis(periodAxis, Qt::AlignBottom);
+    series->attachAxis(periodAxis);
+
+    m_scoreAxis = new QValueAxis;
+    m_scoreAxis->setTitleText(QStringLiteral("Score (bits per character)"));
+    m_scoreAxis->setLabelFormat(QStringLiteral("%.1f"));
+    m_scoreAxis->setRange(0, 1);
+    m_chart->addAxis(m_scoreAxis, Qt::AlignLeft);
+    series->attachAxis(m_scoreAxis);
+
+    m_chartView = new QChartView(m_chart);
+    m_chartView->setObjectName(QStringLiteral("chtPeriods"));
+    m_chartView->setAccessibleName(QStringLiteral("Bar chart of the score of each key period"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumSize(640, 400);
+}
+
+void frmPeriodChart::createLayout()
+{
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_periods, 1);
+    side->addWidget(m_use);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_chartView, 1);
+    body->addLayout(side);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(m_advice);
+    page->addLayout(body, 1);
+}
+
+void frmPeriodChart::connectControls()
+{
+    for (QBarSet* set : {m_otherScores, m_bestScores}) {
+        connect(set, &QBarSet::clicked, this, [this](int index) { selectPeriod(index + 1); });
+        connect(set, &QBarSet::hovered, this, &frmPeriodChart::showBarTip);
+    }
+    connect(m_periods, &QTreeWidget::currentItemChanged, this, [this] {
+        m_use->setEnabled(selectedPeriod() > 0);
+        markSelectedBar();
+    });
+    connect(m_periods, &QTreeWidget::itemDoubleClicked, this, &frmPeriodChart::usePeriod);
+    connect(m_use, &QPushButton::clicked, this, &frmPeriodChart::usePeriod);
+}
+
+void frmPeriodChart::showRanking(const QList<PeriodScore>& ranking, const QString& advice)
+{
+    m_ranking = ranking;
+    m_advice->setText(advice);
+    m_advice->setAccessibleName(advice);
+    fillChart(ranking);
+    fillList(ranking);
+    if (!ranking.isEmpty())
+        selectPeriod(ranking.first().period);
+}
+
+void frmPeriodChart::fillChart(const QList<PeriodScore>& ranking)
+{
+    QList<qreal> others(kLongestPeriod, 0);
+    QList<qreal> best(kLongestPeriod, 0);
+    qreal top = 0;
+    for (qsizetype rank = 0; rank < ranking.size(); ++rank) {
+        const PeriodScore& score = ranking[rank];
+        (rank < kMarkedCount ? best : others)[score.period - 1] = score.score;
+        top = std::max<qreal>(top, score.score);
+    }
+    replaceValues(m_otherScores, others);
+    replaceValues(m_bestScores, best);
+    m_scoreAxis->setRange(0, top > 0 ? top : 1);
+    m_scoreAxis->applyNiceNumbers();
+}
+
+void frmPeriodChart::fillList(const QList<PeriodScore>& ranking)
+{
+    m_periods->clear();
+    for (const PeriodScore& score : ranking)
+        m_periods->addTopLevelItem(createRow(score));
+}
+
+int frmPeriodChart::selectedPeriod() const
+{
+    const QTreeWidgetItem* row = m_periods->currentItem();
+    return row ? row->data(PeriodColumn, Qt::UserRole).toInt() : 0;
+}
+
+void frmPeriodChart::selectPeriod(int period)
+{
+    for (int i = 0; i < m_periods->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_periods->topLevelItem(i);
+        if (row->data(PeriodColumn, Qt::UserRole).toInt() == period) {
+            m_periods->setCurrentItem(row);
+            m_periods->scrollToItem(row);
+            return;
+        }
+    }
+}
+
+void frmPeriodChart::markSelectedBar()
+{
+    const int period = selectedPeriod();
+    for (QBarSet* set : {m_otherScores, m_bestScores}) {
+        set->deselectAllBars();
+        if (period > 0)
+            set->selectBar(period - 1);
+    }
+}
+
+void frmPeriodChart::showBarTip(bool hovered, int index)
+{
+    if (!hovered) {
+        QToolTip::hideText();
+        return;
+    }
+    const int period = index + 1;
+    for (const PeriodScore& score : m_ranking) {
+        if (score.period == period) {
+            QToolTip::showText(QCursor::pos(), QStringLiteral("Key period %1: score %2").arg(period).arg(scoreText(score.score)));
+            return;
+        }
+    }
+}
+
+void frmPeriodChart::usePeriod()
+{
+    if (const int period = selectedPeriod(); period > 0)
+        emit periodChosen(period);
+}

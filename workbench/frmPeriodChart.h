@@ -1,0 +1,59 @@
+#pragma once
+
+#include "PeriodScore.h"
+
+#include <QList>
+#include <QWidget>
+
+class QBarSet;
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QValueAxis;
+
+// The window of Find Key Period: a bar chart of the score of every key
+// period 1 to 57 with the best ones marked, the periods in ranked order,
+// and Use This Period, which hands the chosen period back to the workbench.
+// A bar clicked in the chart selects its period in the list.
+class frmPeriodChart : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kMarkedCount = 3;
+
+    explicit frmPeriodChart(QWidget* parent = nullptr);
+
+    // Shows a ranking, best first, with the sentence that says what it means;
+    // the best period is selected.
+    void showRanking(const QList<PeriodScore>& ranking, const QString& advice);
+    // The period selected in the list; 0 when none is.
+    int selectedPeriod() const;
+    void selectPeriod(int period);
+
+signals:
+    void periodChosen(int period);
+
+private:
+    void createControls();
+    void createChart();
+    void createLayout();
+    void connectControls();
+
+    void fillChart(const QList<PeriodScore>& ranking);
+    void fillList(const QList<PeriodScore>& ranking);
+    void markSelectedBar();
+    void showBarTip(bool hovered, int index);
+    void usePeriod();
+
+    QList<PeriodScore> m_ranking;
+    QLabel* m_advice = nullptr;
+    QChart* m_chart = nullptr;
+    QChartView* m_chartView = nullptr;
+    QBarSet* m_otherScores = nullptr;
+    QBarSet* m_bestScores = nullptr;
+    QValueAxis* m_scoreAxis = nullptr;
+    QTreeWidget* m_periods = nullptr;
+    QPushButton* m_use = nullptr;
+};
