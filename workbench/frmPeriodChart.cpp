@@ -3,11 +3,12 @@
 #include "KeyAnalysis.h"
 #include "Workbench.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kLongestPeriod = Workbench::kPositionCount;
 
-enum Column { PeriodColumn, StrengthColumn, ScoreColumn, DecodeColumn, ColumnCount };
+enum Column { PeriodColumn, ScoreColumn, DecodeColumn, StrengthColumn, ColumnCount };
 
 const QColor kOtherColour(0x5b, 0x7d, 0xa8);
 const QColor kBestColour(0xe0, 0x7b, 0x1f);
@@ -48,6 +49,25 @@ void replaceValues(QBarSet* set, const QList<qreal>& values)
 {
     for (int i = 0; i < values.size(); ++i)
         set->replace(i, values[i]);
+}
+
+// Bar i stands at i, for period i + 1; the labels name every fifth period
+// and the ends, since 57 labels do not fit side by side.
+QCategoryAxis* createPeriodAxis()
+{
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(QStringLiteral("Key period"));
+    axis->setRange(-0.5, kLongestPeriod - 0.5);
+    axis->setStartValue(-0.5);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setGridLineVisible(false);
+    QList<int> labelled{1};
+    for (int period = 5; period < kLongestPeriod; period += 5)
+        labelled << period;
+    labelled << kLongestPeriod;
+    for (int period : labelled)
+        axis->append(QString::number(period), period - 1);
+    return axis;
 }
 
 QTreeWidgetItem* createRow(const PeriodScore& score)
@@ -92,8 +112,8 @@ void frmPeriodChart::createControls()
     m_periods->setAccessibleName(QStringLiteral("Key periods, best first"));
     m_periods->setRootIsDecorated(false);
     m_periods->setColumnCount(ColumnCount);
-    m_periods->setHeaderLabels({QStringLiteral("Period"), QStringLiteral("Bit strength"), QStringLiteral("Score"),
-                                QStringLiteral("Decode clicks")});
+    m_periods->setHeaderLabels({QStringLiteral("Period"), QStringLiteral("Score"), QStringLiteral("Decode clicks"),
+                                QStringLiteral("Bit strength")});
     m_periods->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_periods->setMinimumWidth(380);
 
@@ -107,29 +127,35 @@ void frmPeriodChart::createChart()
 {
     m_otherScores = createBarSet(QStringLiteral("Score"), kOtherColour);
     m_bestScores = createBarSet(QStringLiteral("Best %1 periods").arg(kMarkedCount), kBestColour);
-    auto* series = new QStackedBarSeries;
-    series->append(m_otherScores);
-    series->append(m_bestScores);
-    series->setBarWidth(0.8);
+    m_series = new QStackedBarSeries;
+    m_series->append(m_otherScores);
+    m_series->append(m_bestScores);
+    m_series->setBarWidth(0.8);
 
     m_chart = new QChart;
     m_chart->setTitle(QStringLiteral("Score of each key period: the higher, the better it explains the message"));
-    m_chart->addSeries(series);
+    m_chart->addSeries(m_series);
     m_chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto* periodAxis = new QBarCategoryAxis;
-    for (int period = 1; period <= kLongestPeriod; ++period)
-        periodAxis->append(QString::number(period));
-    periodAxis->setTitleText(QStringLiteral("Key period"));
+    QCategoryAxis* periodAxis = createPeriodAxis();
     m_chart->addAxis(periodAxis, Qt::AlignBottom);
-    series->attachAxis(periodAxis);
+    m_series->attachAxis(periodAxis);
 
     m_scoreAxis = new QValueAxis;
     m_scoreAxis->setTitleText(QStringLiteral("Score (bits per character)"));
     m_scoreAxis->setLabelFormat(QStringLiteral("%.1f"));
     m_scoreAxis->setRange(0, 1);
     m_chart->addAxis(m_scoreAxis, Qt::AlignLeft);
-    series->attachAxis(m_scoreAxis);
+    m_series->attachAxis(m_scoreAxis);
+
+    QFont numberFont = m_chart->font();
+    numberFont.setBold(true);
+    for (int i = 0; i <= kMarkedCount; ++i) {
+        auto* number = new QGraphicsSimpleTextItem(m_chart);
+        number->setFont(numberFont);
+        number->setZValue(1);
+        m_barNumbers << number;
+    }
 
     m_chartView = new QChartView(m_chart);
     m_chartView->setObjectName(QStringLiteral("chtPeriods"));
@@ -162,7 +188,9 @@ void frmPeriodChart::connectControls()
     connect(m_periods, &QTreeWidget::currentItemChanged, this, [this] {
         m_use->setEnabled(selectedPeriod() > 0);
         markSelectedBar();
+        placeBarNumbers();
     });
+    connect(m_chart, &QChart::plotAreaChanged, this, &frmPeriodChart::placeBarNumbers);
     connect(m_periods, &QTreeWidget::itemDoubleClicked, this, &frmPeriodChart::usePeriod);
     connect(m_use, &QPushButton::clicked, this, &frmPeriodChart::usePeriod);
 }
@@ -176,6 +204,7 @@ void frmPeriodChart::showRanking(const QList<PeriodScore>& ranking, const QStrin
     fillList(ranking);
     if (!ranking.isEmpty())
         selectPeriod(ranking.first().period);
+    placeBarNumbers();
 }
 
 void frmPeriodChart::fillChart(const QList<PeriodScore>& ranking)
@@ -190,7 +219,8 @@ void frmPeriodChart::fillChart(const QList<PeriodScore>& ranking)
     }
     replaceValues(m_otherScores, others);
     replaceValues(m_bestScores, best);
-    m_scoreAxis->setRange(0, top > 0 ? top : 1);
+    // Room above the highest bar for its number.
+    m_scoreAxis->setRange(0, top > 0 ? top * 1.08 : 1);
     m_scoreAxis->applyNiceNumbers();
 }
 
@@ -226,6 +256,28 @@ void frmPeriodChart::markSelectedBar()
         set->deselectAllBars();
         if (period > 0)
             set->selectBar(period - 1);
+    }
+}
+
+void frmPeriodChart::placeBarNumbers()
+{
+    QList<PeriodScore> numbered = m_ranking.mid(0, kMarkedCount);
+    const int selected = selectedPeriod();
+    for (const PeriodScore& score : m_ranking.mid(kMarkedCount)) {
+        if (score.period == selected)
+            numbered << score;
+    }
+    for (int i = 0; i < m_barNumbers.size(); ++i) {
+        QGraphicsSimpleTextItem* number = m_barNumbers[i];
+        number->setVisible(i < numbered.size());
+        if (i >= numbered.size())
+            continue;
+        const PeriodScore& score = numbered[i];
+        number->setText(QString::number(score.period));
+        number->setBrush(score.period == selected ? kSelectedColour : kBestColour.darker(130));
+        const QPointF top = m_chart->mapToPosition(QPointF(score.period - 1, score.score), m_series);
+        const QRectF box = number->boundingRect();
+        number->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
     }
 }
 

@@ -8,6 +8,8 @@
 class QBarSet;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
+class QStackedBarSeries;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -44,6 +46,8 @@ private:
     void fillChart(const QList<PeriodScore>& ranking);
     void fillList(const QList<PeriodScore>& ranking);
     void markSelectedBar();
+    // The period's number stands above each marked bar and the selected one.
+    void placeBarNumbers();
     void showBarTip(bool hovered, int index);
     void usePeriod();
 
@@ -53,6 +57,8 @@ private:
     QChartView* m_chartView = nullptr;
     QBarSet* m_otherScores = nullptr;
     QBarSet* m_bestScores = nullptr;
+    QStackedBarSeries* m_series = nullptr;
+    QList<QGraphicsSimpleTextItem*> m_barNumbers;
     QValueAxis* m_scoreAxis = nullptr;
     QTreeWidget* m_periods = nullptr;
     QPushButton* m_use = nullptr;

@@ -1,0 +1,247 @@
+#include "DigitKey.h"
+#include "EnglishPassage.h"
+#include "KeyAnalysis.h"
+#include "Transposition.h"
+#include "Workbench.h"
+
+#include <QTest>
+
+// The Analysis menu on the model: choosing a period is picking its list
+// entry, and Suggest Shifts is the clicks a user would make.
+class AnalysisTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choosingPeriodPicksItsListEntry_data();
+    void choosingPeriodPicksItsListEntry();
+    void suggestedShiftsAreClicksFromCurrentCounters_data();
+    void suggestedShiftsAreClicksFromCurrentCounters();
+    void suggestShiftsRefusesWithoutPeriodOrMessage_data();
+    void suggestShiftsRefusesWithoutPeriodOrMessage();
+    void movingCountersIsAllOrNothing_data();
+    void movingCountersIsAllOrNothing();
+    void adviceNamesBestPeriodAndDecodeClicks_data();
+    void adviceNamesBestPeriodAndDecodeClicks();
+    void transposedCiphertextIsBrokenAsAdvised();
+};
+
+namespace {
+
+Workbench loadedWorkbench(const QByteArray& message, const QList<int>& armed)
+{
+    Workbench workbench;
+    workbench.load({message, Workbench::selectionPrompt(), 0});
+    for (int period : armed) {
+        workbench.choosePeriod(period);
+        workbench.tick();
+    }
+    return workbench;
+}
+
+// Clicks Plus or Minus of a position until its counter reads the target.
+void clickTo(Workbench& workbench, int position, int target)
+{
+    while (workbench.counter(position) != target)
+        QCOMPARE(workbench.shift(position, target > workbench.counter(position) ? +1 : -1), QString());
+}
+
+void compareSlotsAndCounters(const Workbench& actual, const Workbench& expected)
+{
+    for (int slot = 1; slot <= Workbench::kSlotCount; ++slot)
+        QCOMPARE(actual.slotText(slot), expected.slotText(slot));
+    for (int position = 1; position <= Workbench::kPositionCount; ++position)
+        QCOMPARE(actual.counter(position), expected.counter(position));
+}
+
+}
+
+void AnalysisTest::choosingPeriodPicksItsListEntry_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QByteArray>("selection");
+    QTest::newRow("1") << 1 << QByteArray("8 Bit Encryption");
+    QTest::newRow("16") << 16 << QByteArray("128 Bit Encryption");
+    QTest::newRow("57") << 57 << QByteArray("456 Bit Encryption");
+}
+
+void AnalysisTest::choosingPeriodPicksItsListEntry()
+{
+    QFETCH(int, period);
+    QFETCH(QByteArray, selection);
+    Workbench workbench;
+    QCOMPARE(workbench.choosePeriod(period), QString());
+    QCOMPARE(workbench.bitSelection(), selection);
+    QVERIFY(Workbench::bitListEntries().contains(QString::fromLatin1(selection)));
+    // The timer takes it from there, as after picking the entry.
+    QCOMPARE(workbench.keyPeriod(), 0);
+    workbench.tick();
+    QCOMPARE(workbench.keyPeriod(), period);
+    QVERIFY(workbench.periodFlag(period));
+
+    // A period without an entry changes nothing.
+    for (int missing : {0, 58, -16}) {
+        QVERIFY(!workbench.choosePeriod(missing).isEmpty());
+        QCOMPARE(workbench.bitSelection(), selection);
+    }
+}
+
+void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QList<int>>("armed");
+    QTest::addColumn<QList<int>>("earlierCounters");
+    QTest::newRow("period 16 from zero") << QByteArray("3129842765112398") << QList<int>{16} << QList<int>{};
+    QTest::newRow("period 16 after clicks up and down")
+        << QByteArray("3129842765112398") << QList<int>{16} << QList<int>{4, -9, 0, -3, 12};
+    QTest::newRow("period 16 with flag 8 still armed: positions 1 to 8 act under 8")
+        << QByteArray("3129842765112398") << QList<int>{8, 16} << QList<int>{-1, 2};
+    QTest::newRow("period 7 with zeros in the key") << QByteArray("5030271") << QList<int>{7} << QList<int>{};
+    QTest::newRow("period 40, repeats beyond 57")
+        << QByteArray("9182736450918273645091827364509182736450") << QList<int>{40} << QList<int>{0, 0, 5};
+}
+
+void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QList<int>, armed);
+    QFETCH(QList<int>, earlierCounters);
+    const QByteArray plain = englishPassage();
+    const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
+    const int period = int(key.size());
+
+    Workbench suggested = loadedWorkbench(cipher, armed);
+    for (int position = 1; position <= earlierCounters.size(); ++position)
+        clickTo(suggested, position, earlierCounters[position - 1]);
+    Workbench clicked = suggested;
+
+    QCOMPARE(KeyAnalysis::suggestShifts(suggested), QString());
+    for (int position = 1; position <= period; ++position)
+        QCOMPARE(suggested.counter(position), -DigitKey::shiftValue(key[position - 1]));
+    // The same as clicking each position in turn from where it stood.
+    for (int position = 1; position <= period; ++position)
+        clickTo(clicked, position, -DigitKey::shiftValue(key[position - 1]));
+    compareSlotsAndCounters(suggested, clicked);
+    // Nothing reaches the message before Apply.
+    QCOMPARE(suggested.message(), cipher);
+    QVERIFY(!suggested.applied());
+
+    QCOMPARE(suggested.apply(), QString());
+    QCOMPARE(suggested.message(), plain);
+}
+
+void AnalysisTest::suggestShiftsRefusesWithoutPeriodOrMessage_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("selection");
+    QTest::addColumn<QString>("why");
+    const QByteArray cipher = DigitKey::encipher(englishPassage(), DigitKey::shiftValues("31415")).text;
+    QTest::newRow("the prompt: period 0") << cipher << Workbench::selectionPrompt() << "key period is 0";
+    QTest::newRow("7 bits: period 0") << cipher << QByteArray("7") << "key period is 0";
+    QTest::newRow("464 bits: period 58") << cipher << QByteArray("464 Bit Encryption") << "key period is 58";
+    QTest::newRow("empty message") << QByteArray() << QByteArray("40 Bit Encryption") << "needs a message";
+}
+
+void AnalysisTest::suggestShiftsRefusesWithoutPeriodOrMessage()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, selection);
+    QFETCH(QString, why);
+    Workbench workbench = loadedWorkbench(message, {});
+    workbench.setBitSelection(selection);
+    workbench.tick();
+    if (!message.isEmpty())
+        QCOMPARE(workbench.shift(1, -1), QString()); // a counter that must keep its value
+    const Workbench before = workbench;
+
+    const QString note = KeyAnalysis::suggestShifts(workbench);
+    QVERIFY2(note.contains(why), qPrintable(note));
+    QVERIFY(note.contains(QStringLiteral("nothing was changed")));
+    compareSlotsAndCounters(workbench, before);
+    QCOMPARE(workbench.message(), before.message());
+}
+
+void AnalysisTest::movingCountersIsAllOrNothing_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QList<int>>("targets");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("slot 3 would fall below code 0")
+        << QByteArray("ab\x03" "defgh") << QList<int>{-5, 0, -4} << "Slot 3 would get a code outside 0 to 255";
+    QTest::newRow("slot 4 would rise above 255")
+        << QByteArray("abc\xfd" "efgh") << QList<int>{-1, -1, -1, 3} << "Slot 4 would get a code outside 0 to 255";
+    QTest::newRow("key position 6 has no character") << QByteArray("abcde") << QList<int>{-1, -2, -3, -4, -5, -1}
+                                                  << "Slot 6 is empty";
+}
+
+void AnalysisTest::movingCountersIsAllOrNothing()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QList<int>, targets);
+    QFETCH(QString, why);
+    Workbench workbench = loadedWorkbench(message, {});
+    const Workbench before = workbench;
+    const QString note = workbench.moveCounters(targets);
+    QVERIFY2(note.contains(why), qPrintable(note));
+    compareSlotsAndCounters(workbench, before);
+
+    // Targets that the slots can reach, one up and one down, move as clicks do.
+    QCOMPARE(workbench.moveCounters({+2, -1}), QString());
+    QCOMPARE(workbench.counter(1), 2);
+    QCOMPARE(workbench.counter(2), -1);
+    QCOMPARE(workbench.slotText(1), QByteArray(1, char(message[0] + 2)));
+    QCOMPARE(workbench.slotText(2), QByteArray(1, char(message[1] - 1)));
+}
+
+void AnalysisTest::adviceNamesBestPeriodAndDecodeClicks_data()
+{
+    QTest::addColumn<QList<PeriodScore>>("ranking");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("no transposition")
+        << QList<PeriodScore>{{16, 0, 3.5}, {32, 0, 3.4}}
+        << "Key period 16 (128 Bit Encryption) fits the message best.";
+    QTest::newRow("one riffle")
+        << QList<PeriodScore>{{9, 1, 2.0}, {18, 0, 1.0}}
+        << "Key period 9 (72 Bit Encryption) fits the message best. The message seems transposed after "
+           "enciphering: click Transposition Decode once to undo that before Suggest Shifts.";
+    QTest::newRow("three riffles") << QList<PeriodScore>{{5, 3, 2.0}}
+                                   << "Key period 5 (40 Bit Encryption) fits the message best. The message seems "
+                                      "transposed after enciphering: click Transposition Decode 3 times to undo "
+                                      "that before Suggest Shifts.";
+    QTest::newRow("empty message") << QList<PeriodScore>{}
+                                   << "The message is empty, so there is no key period to find.";
+}
+
+void AnalysisTest::adviceNamesBestPeriodAndDecodeClicks()
+{
+    QFETCH(QList<PeriodScore>, ranking);
+    QFETCH(QString, advice);
+    QCOMPARE(KeyAnalysis::advice(ranking), advice);
+}
+
+// The user follows the advice: Transposition Decode as often as it says,
+// the period it names, Suggest Shifts, Apply.
+void AnalysisTest::transposedCiphertextIsBrokenAsAdvised()
+{
+    const QByteArray plain = englishPassage().left(1000);
+    const QByteArray key("918273645");
+    const QByteArray cipher =
+        Transposition::code(Transposition::code(DigitKey::encipher(plain, DigitKey::shiftValues(key)).text));
+    Workbench workbench = loadedWorkbench(cipher, {});
+
+    const QList<PeriodScore> ranking = KeyAnalysis::rankPeriods(workbench);
+    QVERIFY(!ranking.isEmpty());
+    QCOMPARE(ranking.first().period, 9);
+    QCOMPARE(ranking.first().decodeSteps, 2);
+    QVERIFY(KeyAnalysis::advice(ranking).contains(QStringLiteral("click Transposition Decode twice")));
+
+    for (int step = 0; step < ranking.first().decodeSteps; ++step)
+        QCOMPARE(workbench.transpositionDecode(), QString());
+    QCOMPARE(workbench.choosePeriod(ranking.first().period), QString());
+    workbench.tick();
+    QCOMPARE(KeyAnalysis::suggestShifts(workbench), QString());
+    QCOMPARE(workbench.apply(), QString());
+    QCOMPARE(workbench.message(), plain);
+}
+
+QTEST_GUILESS_MAIN(AnalysisTest)
+#include "tst_Analysis.moc"
