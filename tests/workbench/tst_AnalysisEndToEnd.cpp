@@ -1,0 +1,111 @@
+#include "ByteText.h"
+#include "PuzzleMaker.h"
+#include "RecordFile.h"
+#include "RecordingPrinter.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandomSource.h"
+#include "TempFolder.h"
+#include "frmPeriodChart.h"
+#include "frmVexlore.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+// A puzzle is broken with the Analysis menu alone: Find Key Period, the top
+// period, Suggest Shifts, and Apply gives back the plain text.
+class AnalysisEndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void puzzleIsBrokenThroughTheMenu_data();
+    void puzzleIsBrokenThroughTheMenu();
+};
+
+namespace {
+
+QByteArray plainText()
+{
+    return "The lighthouse keeper wrote to his sister every week, even in the winter months\r\n"
+           "when the boat could not reach the island. He told her about the storms, the birds\r\n"
+           "that rested on the gallery, and the ships that passed too close to the rocks. She\r\n"
+           "kept every letter in a wooden box under her bed, and years later, when the light\r\n"
+           "was finally switched off for good, she gave the whole box to the town museum.\r\n";
+}
+
+QAction* analysisEntry(QMainWindow& window, const QString& text)
+{
+    for (QAction* menuAction : window.menuBar()->actions()) {
+        if (menuAction->text() != QStringLiteral("Analysis"))
+            continue;
+        for (QAction* action : menuAction->menu()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+    }
+    qFatal("no Analysis entry %s", qPrintable(text));
+    return nullptr;
+}
+
+QPushButton* button(QWidget& parent, const QString& name)
+{
+    auto* found = parent.findChild<QPushButton*>(name);
+    if (!found)
+        qFatal("no button %s", qPrintable(name));
+    return found;
+}
+
+}
+
+void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::newRow("4 4 5 1 3 digits") << QList<int>{1234, 5278, 12221, 7, 365};
+    QTest::newRow("numbers with zeros") << QList<int>{10203, 4005, 6070, 8090, 1000};
+    QTest::newRow("large numbers") << QList<int>{9876, 9999, 8765, 7654, 6543};
+}
+
+void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu()
+{
+    QFETCH(QList<int>, numbers);
+    const QByteArray plain = plainText();
+    ScriptedRandomSource random;
+    random.values = ScriptedRandomSource::valuesFor(numbers);
+    PuzzleMaker maker(random);
+    maker.editText(plain);
+    QCOMPARE(maker.cipherText(), QString());
+    QVERIFY(maker.text() != plain);
+    TempFolder folder;
+    QCOMPARE(RecordFile::save(folder.path("Puzzle.txt"), maker.record()), QString());
+
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    frmVexlore window(dialogs, printer);
+    window.show();
+    dialogs.fileAnswers << folder.path("Puzzle.txt");
+    QTest::mouseClick(button(window, QStringLiteral("cmdLoad")), Qt::LeftButton);
+    auto* message = window.findChild<QPlainTextEdit*>(QStringLiteral("rtfMessage"));
+    QCOMPARE(message->toPlainText(), ByteText::toDisplay(maker.text(), ByteText::Box::MultiLine));
+
+    analysisEntry(window, QStringLiteral("Find Key Period..."))->trigger();
+    auto* chart = window.findChild<frmPeriodChart*>();
+    QVERIFY(chart && chart->isVisible());
+    QCOMPARE(chart->selectedPeriod(), 16);
+    QTest::mouseClick(button(*chart, QStringLiteral("cmdUsePeriod")), Qt::LeftButton);
+    QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("cboBits"))->currentText(),
+             QStringLiteral("128 Bit Encryption"));
+    window.tickTimer();
+
+    analysisEntry(window, QStringLiteral("Suggest Shifts"))->trigger();
+    QCOMPARE(message->toPlainText(), ByteText::toDisplay(maker.text(), ByteText::Box::MultiLine));
+    QTest::mouseClick(button(window, QStringLiteral("cmdApply")), Qt::LeftButton);
+    QCOMPARE(message->toPlainText(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
+    QCOMPARE(window.workbench().message(), plain);
+}
+
+QTEST_MAIN(AnalysisEndToEndTest)
+#include "tst_AnalysisEndToEnd.moc"

@@ -1,0 +1,298 @@
+#include "ByteText.h"
+#include "ControlNames.h"
+#include "DigitKey.h"
+#include "EnglishPassage.h"
+#include "RecordingPrinter.h"
+#include "Records.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "Transposition.h"
+#include "frmPeriodChart.h"
+#include "frmVexlore.h"
+
+#include <QAbstractAxis>
+#include <QBarSet>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeWidget>
+
+// The Analysis menu of the workbench window, triggered through its menu
+// entries, with the period chart's controls clicked as a user clicks them.
+class AnalysisMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuHoldsBothEntriesAndChartIsMadeOnFirstUse();
+    void chartShowsEveryPeriodWithBestMarked_data();
+    void chartShowsEveryPeriodWithBestMarked();
+    void clickedBarIsTheUsedPeriod();
+    void suggestShiftsMovesCountersButNotTheMessage();
+    void suggestShiftsWithoutPeriodSaysWhy();
+
+private:
+    template <typename T> T* control(QWidget* parent, const QString& name) const
+    {
+        T* found = parent->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    void click(QWidget* parent, const QString& buttonName)
+    {
+        QTest::mouseClick(control<QPushButton>(parent, buttonName), Qt::LeftButton);
+    }
+    void trigger(const QString& entry);
+    void loadMessage(const QByteArray& message);
+    frmPeriodChart* chartWindow() const { return control<frmPeriodChart>(m_window, QStringLiteral("frmPeriodChart")); }
+
+    ScriptedDialogs* m_dialogs = nullptr;
+    RecordingPrinter* m_printer = nullptr;
+    TempFolder* m_folder = nullptr;
+    frmVexlore* m_window = nullptr;
+};
+
+namespace {
+
+const QByteArray kKey = "314159265358";
+
+QByteArray cipherOf(const QByteArray& plain, const QByteArray& key)
+{
+    return DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
+}
+
+QAction* menuEntry(QMainWindow* window, const QString& menuTitle, const QString& text)
+{
+    for (QAction* menuAction : window->menuBar()->actions()) {
+        if (menuAction->text() != menuTitle || !menuAction->menu())
+            continue;
+        for (QAction* action : menuAction->menu()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+QList<QBarSet*> barSets(QChartView* view)
+{
+    auto* series = qobject_cast<QStackedBarSeries*>(view->chart()->series().value(0));
+    return series ? series->barSets() : QList<QBarSet*>();
+}
+
+QList<int> periodsInList(QTreeWidget* list)
+{
+    QList<int> periods;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        periods << list->topLevelItem(row)->text(0).toInt();
+    return periods;
+}
+
+}
+
+void AnalysisMenuTest::init()
+{
+    m_dialogs = new ScriptedDialogs;
+    m_printer = new RecordingPrinter;
+    m_folder = new TempFolder;
+    m_window = new frmVexlore(*m_dialogs, *m_printer);
+    m_window->show();
+}
+
+void AnalysisMenuTest::cleanup()
+{
+    delete m_window;
+    delete m_folder;
+    delete m_printer;
+    delete m_dialogs;
+}
+
+void AnalysisMenuTest::trigger(const QString& entry)
+{
+    QAction* action = menuEntry(m_window, QStringLiteral("Analysis"), entry);
+    QVERIFY2(action, qPrintable(entry));
+    action->trigger();
+}
+
+void AnalysisMenuTest::loadMessage(const QByteArray& message)
+{
+    m_folder->write("cipher.txt", Records::encode(TextRecord{message}));
+    m_dialogs->fileAnswers << m_folder->path("cipher.txt");
+    click(m_window, QStringLiteral("cmdLoad"));
+    QCOMPARE(m_window->workbench().message(), message);
+}
+
+void AnalysisMenuTest::menuHoldsBothEntriesAndChartIsMadeOnFirstUse()
+{
+    const QList<QAction*> menus = m_window->menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.first()->text(), QStringLiteral("Analysis"));
+    QStringList entries;
+    for (QAction* action : menus.first()->menu()->actions())
+        entries << action->text();
+    QCOMPARE(entries, QStringList({QStringLiteral("Find Key Period..."), QStringLiteral("Suggest Shifts")}));
+
+    QVERIFY(!m_window->findChild<frmPeriodChart*>());
+    trigger(QStringLiteral("Find Key Period..."));
+    frmPeriodChart* chart = chartWindow();
+    QVERIFY(chart->isVisible());
+    QVERIFY(chart->isWindow());
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Find Key Period"));
+    // Nothing to rank yet: no period can be used.
+    QCOMPARE(control<QLabel>(chart, QStringLiteral("lblAdvice"))->text(),
+             QStringLiteral("The message is empty, so there is no key period to find."));
+    QCOMPARE(control<QTreeWidget>(chart, QStringLiteral("lstPeriods"))->topLevelItemCount(), 0);
+    QVERIFY(!control<QPushButton>(chart, QStringLiteral("cmdUsePeriod"))->isEnabled());
+
+    // The next use shows the same window with the new message's ranking.
+    chart->close();
+    loadMessage(cipherOf(englishPassage(), kKey));
+    trigger(QStringLiteral("Find Key Period..."));
+    QCOMPARE(m_window->findChildren<frmPeriodChart*>().size(), 1);
+    QVERIFY(chart->isVisible());
+    QCOMPARE(control<QTreeWidget>(chart, QStringLiteral("lstPeriods"))->topLevelItemCount(), 57);
+}
+
+void AnalysisMenuTest::chartShowsEveryPeriodWithBestMarked_data()
+{
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("period 12") << cipherOf(englishPassage(), kKey) << 12
+                               << "Key period 12 (96 Bit Encryption) fits the message best.";
+    QTest::newRow("period 9 under two riffles")
+        << Transposition::code(Transposition::code(cipherOf(englishPassage().left(1000), "918273645"))) << 9
+        << "Key period 9 (72 Bit Encryption) fits the message best. The message seems transposed after "
+           "enciphering: click Transposition Decode twice to undo that before Suggest Shifts.";
+}
+
+void AnalysisMenuTest::chartShowsEveryPeriodWithBestMarked()
+{
+    QFETCH(QByteArray, cipher);
+    QFETCH(int, period);
+    QFETCH(QString, advice);
+    loadMessage(cipher);
+    trigger(QStringLiteral("Find Key Period..."));
+    frmPeriodChart* chart = chartWindow();
+    QCOMPARE(control<QLabel>(chart, QStringLiteral("lblAdvice"))->text(), advice);
+
+    auto* list = control<QTreeWidget>(chart, QStringLiteral("lstPeriods"));
+    const QList<int> ranked = periodsInList(list);
+    QCOMPARE(ranked.size(), 57);
+    QCOMPARE(ranked.first(), period);
+    QCOMPARE(chart->selectedPeriod(), period);
+
+    auto* view = control<QChartView>(chart, QStringLiteral("chtPeriods"));
+    const QList<QBarSet*> sets = barSets(view);
+    QCOMPARE(sets.size(), 2);
+    QBarSet* others = sets[0];
+    QBarSet* best = sets[1];
+    QCOMPARE(others->count(), 57);
+    QCOMPARE(best->count(), 57);
+    // Each period has one bar, in the marked set for the best three only,
+    // and the bars fall in the order of the list.
+    qreal previous = std::numeric_limits<qreal>::max();
+    for (int rank = 0; rank < ranked.size(); ++rank) {
+        const int index = ranked[rank] - 1;
+        const bool marked = rank < frmPeriodChart::kMarkedCount;
+        QCOMPARE(best->at(index) > 0, marked);
+        if (marked)
+            QCOMPARE(others->at(index), 0.0);
+        const qreal height = best->at(index) + others->at(index);
+        QVERIFY(height <= previous);
+        previous = height;
+    }
+    QVERIFY(others->at(ranked[frmPeriodChart::kMarkedCount] - 1) > 0);
+
+    QStringList axisTitles;
+    for (QAbstractAxis* axis : view->chart()->axes())
+        axisTitles << axis->titleText();
+    QCOMPARE(axisTitles, QStringList({QStringLiteral("Key period"), QStringLiteral("Score (bits per character)")}));
+}
+
+void AnalysisMenuTest::clickedBarIsTheUsedPeriod()
+{
+    loadMessage(cipherOf(englishPassage(), kKey));
+    trigger(QStringLiteral("Find Key Period..."));
+    frmPeriodChart* chart = chartWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    auto* view = control<QChartView>(chart, QStringLiteral("chtPeriods"));
+    auto* list = control<QTreeWidget>(chart, QStringLiteral("lstPeriods"));
+
+    // The fourth best, an unmarked bar tall enough to hit.
+    const int period = periodsInList(list)[3];
+    QBarSet* others = barSets(view)[0];
+    const QPointF barMiddle = view->chart()->mapToPosition(QPointF(period - 1, others->at(period - 1) / 2),
+                                                           view->chart()->series().first());
+    const QPoint inView = view->mapFromScene(view->chart()->mapToScene(barMiddle));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, inView);
+    QCOMPARE(chart->selectedPeriod(), period);
+    QCOMPARE(others->selectedBars(), QList<int>{period - 1});
+
+    click(chart, QStringLiteral("cmdUsePeriod"));
+    auto* bits = control<QComboBox>(m_window, QStringLiteral("cboBits"));
+    QCOMPARE(bits->currentText(), QStringLiteral("%1 Bit Encryption").arg(8 * period));
+    QCOMPARE(bits->currentIndex(), period - 1);
+    QCOMPARE(bits->count(), 57);
+    QCOMPARE(m_window->workbench().bitSelection(), bits->currentText().toLatin1());
+    m_window->tickTimer();
+    QCOMPARE(m_window->workbench().keyPeriod(), period);
+}
+
+void AnalysisMenuTest::suggestShiftsMovesCountersButNotTheMessage()
+{
+    const QByteArray plain = englishPassage();
+    const QByteArray cipher = cipherOf(plain, kKey);
+    loadMessage(cipher);
+    control<QComboBox>(m_window, QStringLiteral("cboBits"))->setCurrentIndex(11);
+    m_window->tickTimer();
+    // A click before the suggestion: the suggestion starts from it.
+    click(m_window, ControlNames::plusButtonName(5));
+
+    trigger(QStringLiteral("Suggest Shifts"));
+    for (int position = 1; position <= kKey.size(); ++position) {
+        QCOMPARE(control<QLabel>(m_window, ControlNames::counterName(position))->text(),
+                 QString::number(-DigitKey::shiftValue(kKey[position - 1])));
+    }
+    for (int slot = 1; slot <= 64; ++slot) {
+        QCOMPARE(control<QLineEdit>(m_window, ControlNames::slotName(slot))->text(),
+                 ByteText::toDisplay(plain.mid(slot - 1, 1), ByteText::Box::SingleLine));
+    }
+    auto* message = control<QPlainTextEdit>(m_window, QStringLiteral("rtfMessage"));
+    QCOMPARE(message->toPlainText(), ByteText::toDisplay(cipher, ByteText::Box::MultiLine));
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+
+    click(m_window, QStringLiteral("cmdApply"));
+    QCOMPARE(message->toPlainText(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
+}
+
+void AnalysisMenuTest::suggestShiftsWithoutPeriodSaysWhy()
+{
+    const QByteArray cipher = cipherOf(englishPassage(), kKey);
+    loadMessage(cipher);
+    m_window->tickTimer();
+    click(m_window, ControlNames::minusButtonName(2));
+
+    trigger(QStringLiteral("Suggest Shifts"));
+    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("needs a key period from 1 to 57")));
+    for (int position = 1; position <= 57; ++position) {
+        QCOMPARE(control<QLabel>(m_window, ControlNames::counterName(position))->text(),
+                 position == 2 ? QStringLiteral("-1") : QStringLiteral("0"));
+    }
+    QCOMPARE(control<QLineEdit>(m_window, ControlNames::slotName(1))->text(), QString(QChar(cipher[0])));
+    QCOMPARE(m_window->workbench().message(), cipher);
+}
+
+QTEST_MAIN(AnalysisMenuTest)
+#include "tst_AnalysisMenu.moc"
