@@ -97,7 +97,9 @@ void frmLensor::createControls()
         m_codes << createValueLabel(codeLabelName(character),
                                     QStringLiteral("Code of character %1").arg(character), 36);
     }
-    m_histogram = new CodeHistogram;
+    m_histogramPlace = new QLabel(QStringLiteral("The histogram of the character codes shows here after Load or Reduce Cipher."));
+    m_histogramPlace->setAlignment(Qt::AlignCenter);
+    m_histogramPlace->setFrameShape(QFrame::StyledPanel);
 }
 
 void frmLensor::createLayout()
@@ -118,16 +120,16 @@ void frmLensor::createLayout()
     buttons->addStretch(1);
 
     // The histogram under the text box; the user may move the line between them.
-    auto* textAndHistogram = new QSplitter(Qt::Vertical);
-    textAndHistogram->setChildrenCollapsible(false);
-    textAndHistogram->addWidget(m_text);
-    textAndHistogram->addWidget(m_histogram);
-    textAndHistogram->setStretchFactor(0, 3);
-    textAndHistogram->setStretchFactor(1, 2);
+    m_textAndHistogram = new QSplitter(Qt::Vertical);
+    m_textAndHistogram->setChildrenCollapsible(false);
+    m_textAndHistogram->addWidget(m_text);
+    m_textAndHistogram->addWidget(m_histogramPlace);
+    m_textAndHistogram->setStretchFactor(0, 3);
+    m_textAndHistogram->setStretchFactor(1, 2);
 
     auto* lower = new QHBoxLayout;
     lower->addLayout(buttons);
-    lower->addWidget(textAndHistogram, 1);
+    lower->addWidget(m_textAndHistogram, 1);
 
     auto* central = new QWidget;
     auto* page = new QVBoxLayout(central);
@@ -224,6 +226,13 @@ void frmLensor::showLength()
 
 void frmLensor::showHistogram()
 {
+    if (!m_histogram) {
+        if (m_reducer.histogram().isEmpty())
+            return;
+        m_histogram = new CodeHistogram;
+        delete m_textAndHistogram->replaceWidget(m_textAndHistogram->indexOf(m_histogramPlace), m_histogram);
+        m_histogramPlace = nullptr;
+    }
     m_histogram->showCounts(m_reducer.histogram());
 }
 

@@ -10,6 +10,7 @@ class CodeHistogram;
 class Dialogs;
 class QLabel;
 class QPushButton;
+class QSplitter;
 
 // The viewer window: it forwards every click to the Reducer and shows the
 // Reducer's state in its labels and its text box.
@@ -49,5 +50,8 @@ private:
     QLabel* m_length = nullptr;
     QLabel* m_reductionValue = nullptr;
     QList<QLabel*> m_codes;
+    QSplitter* m_textAndHistogram = nullptr;
+    QLabel* m_histogramPlace = nullptr;
+    // Made on the first Load or Reduce Cipher, to keep start-up quick.
     CodeHistogram* m_histogram = nullptr;
 };

@@ -16,6 +16,7 @@ private slots:
     void refusalsChangeNothing();
     void clearScreenKeepsLengthAndValue();
     void loadShowsLengthAndKeepsCodes();
+    void histogramFollowsLoadReduceAndClear();
 };
 
 namespace {
@@ -39,6 +40,14 @@ QList<int> codesOf(const QByteArray& text)
     for (int i = 0; i < Reducer::kCodeCount; ++i)
         codes << uchar(text[i]);
     return codes;
+}
+
+QList<qsizetype> countsOf(const QByteArray& text)
+{
+    QList<qsizetype> counts(256, 0);
+    for (char ch : text)
+        ++counts[uchar(ch)];
+    return counts;
 }
 
 QByteArray lowered(const QByteArray& text, int value)
@@ -205,6 +214,40 @@ void ReducerTest::loadShowsLengthAndKeepsCodes()
     reducer.load({longest});
     QCOMPARE(reducer.loadedLength(), std::optional<qsizetype>(65535));
     QCOMPARE(reducer.record().message, longest);
+}
+
+void ReducerTest::histogramFollowsLoadReduceAndClear()
+{
+    Reducer reducer;
+    QVERIFY(reducer.histogram().isEmpty());
+
+    // Every code once, and the line break twice: both ends of the range count.
+    QByteArray everyCode;
+    for (int code = 0; code < 256; ++code)
+        everyCode += char(code);
+    reducer.load({everyCode + "\r\n"});
+    QList<qsizetype> expected(256, 1);
+    expected[13] = expected[10] = 2;
+    QCOMPARE(reducer.histogram(), expected);
+
+    // Typing alone leaves it; Reduce Cipher counts the lowered text.
+    const QByteArray text = textWithSum(3312, "tail\r\n");
+    reducer.editText(text);
+    QCOMPARE(reducer.histogram(), expected);
+    QCOMPARE(reducer.reduce().result, Reducer::Result::Reduced);
+    QCOMPARE(reducer.histogram(), countsOf(lowered(text, 6)));
+
+    // A refused Reduce Cipher changes nothing; "No Need to Alter!" still counts.
+    reducer.editText("too short");
+    QCOMPARE(reducer.reduce().result, Reducer::Result::TooShort);
+    QCOMPARE(reducer.histogram(), countsOf(lowered(text, 6)));
+    const QByteArray blanks(40, ' ');
+    reducer.editText(blanks);
+    QCOMPARE(reducer.reduce().result, Reducer::Result::NoNeedToAlter);
+    QCOMPARE(reducer.histogram(), countsOf(blanks));
+
+    reducer.clearScreen();
+    QVERIFY(reducer.histogram().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ReducerTest)

@@ -1,10 +1,13 @@
 #include "ByteTextEdit.h"
+#include "CodeHistogram.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "frmLensor.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChart>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -24,6 +27,7 @@ private slots:
     void refusedReductionSaysWhy();
     void loadFailureOrCancelChangesNothing();
     void saveFailuresWriteNothing();
+    void histogramUnderTheTextFollowsLoadReduceAndClear();
 };
 
 namespace {
@@ -273,6 +277,53 @@ void LensorWindowTest::saveFailuresWriteNothing()
     f.click("cmdSave");
     QCOMPARE(f.dialogs.errors.size(), 2);
     QCOMPARE(QDir(f.folder.path(QString())).entryList(QDir::Files), QStringList{"old.txt"});
+}
+
+void LensorWindowTest::histogramUnderTheTextFollowsLoadReduceAndClear()
+{
+    Fixture f;
+    // Made on first use: a Clear Screen before any Load does not make it.
+    f.click("cmdClear");
+    QVERIFY(!f.window.findChild<CodeHistogram*>());
+
+    const QByteArray text = fortyCharacters();
+    f.dialogs.fileAnswers = {f.writeText("in.txt", text)};
+    f.click("cmdLoad");
+    auto* histogram = f.window.findChild<CodeHistogram*>(QStringLiteral("chtHistogram"));
+    QVERIFY(histogram);
+    QVERIFY(histogram->isVisible());
+    const auto shown = [histogram] {
+        QList<qsizetype> counts;
+        for (int code = 0; code < 256; ++code)
+            counts << histogram->countShown(code);
+        return counts;
+    };
+    QList<qsizetype> expected(256, 0);
+    for (char ch : text)
+        ++expected[uchar(ch)];
+    QCOMPARE(shown(), expected);
+    QCOMPARE(expected[uchar('l')], 16);
+    QStringList axisTitles;
+    for (QAbstractAxis* axis : histogram->chart()->axes())
+        axisTitles << axis->titleText();
+    QCOMPARE(axisTitles, QStringList({QStringLiteral("Character code"), QStringLiteral("Number of characters")}));
+
+    // Under the text box, right of the buttons.
+    const QRect textBox(f.text()->mapTo(&f.window, QPoint()), f.text()->size());
+    const QPoint histogramAt = histogram->mapTo(&f.window, QPoint());
+    QVERIFY(histogramAt.y() >= textBox.bottom());
+    QCOMPARE(histogramAt.x(), textBox.x());
+    QVERIFY(f.window.findChild<QPushButton*>("cmdLoad")->mapTo(&f.window, QPoint()).x() < textBox.x());
+
+    f.click("cmdReducer");
+    QList<qsizetype> lowered(256, 0);
+    for (char ch : text)
+        ++lowered[uchar(ch) - 5];
+    QCOMPARE(shown(), lowered);
+
+    f.click("cmdClear");
+    QCOMPARE(shown(), QList<qsizetype>(256, 0));
+    QCOMPARE(f.window.findChildren<CodeHistogram*>().size(), 1);
 }
 
 QTEST_MAIN(LensorWindowTest)
