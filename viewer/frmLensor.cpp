@@ -25,6 +25,8 @@ QString codeLabelName(int character)
     return QStringLiteral("lbl%1").arg(character);
 }
 
+constexpr int kHistogramHeight = 320;
+
 FileDialogSetup loadSetup()
 {
     return {QStringLiteral("File Open"), QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"),
@@ -100,6 +102,7 @@ void frmLensor::createControls()
     m_histogramPlace = new QLabel(QStringLiteral("The histogram of the character codes shows here after Load or Reduce Cipher."));
     m_histogramPlace->setAlignment(Qt::AlignCenter);
     m_histogramPlace->setFrameShape(QFrame::StyledPanel);
+    m_histogramPlace->setMinimumHeight(kHistogramHeight);
 }
 
 void frmLensor::createLayout()
@@ -230,8 +233,11 @@ void frmLensor::showHistogram()
         if (m_reducer.histogram().isEmpty())
             return;
         m_histogram = new CodeHistogram;
+        m_histogram->setMinimumHeight(kHistogramHeight * 3 / 4);
+        const QList<int> sizes = m_textAndHistogram->sizes();
         delete m_textAndHistogram->replaceWidget(m_textAndHistogram->indexOf(m_histogramPlace), m_histogram);
         m_histogramPlace = nullptr;
+        m_textAndHistogram->setSizes(sizes);
     }
     m_histogram->showCounts(m_reducer.histogram());
 }

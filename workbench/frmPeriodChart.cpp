@@ -79,8 +79,9 @@ QTreeWidgetItem* createRow(const PeriodScore& score)
     row->setText(ScoreColumn, scoreText(score.score));
     if (score.decodeSteps > 0)
         row->setText(DecodeColumn, QString::number(score.decodeSteps));
-    for (int column : {PeriodColumn, ScoreColumn, DecodeColumn})
+    for (int column : {PeriodColumn, ScoreColumn})
         row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    row->setTextAlignment(DecodeColumn, Qt::AlignCenter);
     return row;
 }
 
