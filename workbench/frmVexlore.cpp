@@ -390,7 +390,8 @@ void frmVexlore::choosePeriod(int period)
         showNote(note);
         return;
     }
-    m_bits->setCurrentIndex(m_bits->findText(Workbench::bitListEntry(period)));
+    if (const int entry = m_bits->findText(Workbench::bitListEntry(period)); entry >= 0)
+        m_bits->setCurrentIndex(entry);
     showBitSelection();
     showNote(QString());
 }

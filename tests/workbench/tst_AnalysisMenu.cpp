@@ -240,8 +240,14 @@ void AnalysisMenuTest::clickedBarIsTheUsedPeriod()
     QCOMPARE(chart->selectedPeriod(), period);
     QCOMPARE(others->selectedBars(), QList<int>{period - 1});
 
-    click(chart, QStringLiteral("cmdUsePeriod"));
+    // The entry picked before and a text typed over it since.
     auto* bits = control<QComboBox>(m_window, QStringLiteral("cboBits"));
+    bits->setCurrentIndex(period - 1);
+    bits->lineEdit()->selectAll();
+    QTest::keyClicks(bits->lineEdit(), "7");
+    QCOMPARE(m_window->workbench().bitSelection(), QByteArray("7"));
+
+    click(chart, QStringLiteral("cmdUsePeriod"));
     QCOMPARE(bits->currentText(), QStringLiteral("%1 Bit Encryption").arg(8 * period));
     QCOMPARE(bits->currentIndex(), period - 1);
     QCOMPARE(bits->count(), 57);
