@@ -7,6 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   xvfb xauth openbox imagemagick x11-utils fonts-dejavu-core
+  at-spi2-core dbus-daemon python3-pyatspi
   "$@"
 )
 

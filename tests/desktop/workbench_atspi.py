@@ -1,0 +1,68 @@
+"""Drives the workbench through the accessibility bus as a screen reader
+would: finds a button by its accessible name, presses it with its accessible
+action and reads the value label that the press changes."""
+
+import sys
+import time
+
+import pyatspi
+
+BUTTON = "Reset Encryption Bits  (Click Second)"
+LABEL_DESCRIPTION = "Skip count"
+EXPECTED = "0"
+TIMEOUT_SECONDS = 30
+
+
+def wait_for(what, find):
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    sys.exit(f"FAIL: {what} did not appear on the accessibility bus within {TIMEOUT_SECONDS} s")
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def descendant(root, role, matches):
+    return pyatspi.findDescendant(root, lambda node: node.getRole() == role and matches(node))
+
+
+def label_text(label):
+    text = label.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main():
+    program = sys.argv[1]
+    app = wait_for(f"the application {program}", lambda: application(program))
+    button = wait_for(f'the button "{BUTTON}"',
+                      lambda: descendant(app, pyatspi.ROLE_PUSH_BUTTON, lambda node: node.name == BUTTON))
+    label = wait_for(f'the label "{LABEL_DESCRIPTION}"',
+                     lambda: descendant(app, pyatspi.ROLE_LABEL,
+                                        lambda node: node.description == LABEL_DESCRIPTION))
+
+    action = button.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    if "Press" not in names:
+        sys.exit(f"FAIL: the button offers no Press action, only {names}")
+    action.doAction(names.index("Press"))
+
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    while label_text(label) != EXPECTED and time.monotonic() < deadline:
+        time.sleep(0.2)
+    shown = label_text(label)
+    if shown != EXPECTED or label.name != EXPECTED:
+        sys.exit(f'FAIL: after pressing "{BUTTON}" the label reads "{shown}" (name "{label.name}"), not "{EXPECTED}"')
+    print(f'pressed "{BUTTON}"; "{LABEL_DESCRIPTION}" reads "{shown}"')
+
+
+main()
