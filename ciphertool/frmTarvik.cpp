@@ -1,7 +1,232 @@
 #include "frmTarvik.h"
 
-frmTarvik::frmTarvik(QWidget* parent) : QMainWindow(parent)
+#include "ByteTextEdit.h"
+#include "Dialogs.h"
+#include "LinePrinter.h"
+#include "RecordFile.h"
+#include "StatusNote.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QColor kWindowColour(0xC5, 0xCA, 0xE9);
+const QColor kCipherColour(0x9C, 0xCC, 0x65);
+const QColor kDecipherColour(0xFF, 0xB7, 0x4D);
+const QColor kLoadColour(0x81, 0xD4, 0xFA);
+const QColor kSaveColour(0xFF, 0xF1, 0x76);
+const QColor kPrintColour(0xCE, 0x93, 0xD8);
+const QColor kEraseColour(0xEF, 0x9A, 0x9A);
+
+constexpr int kStrengthPointSize = 16;
+constexpr int kButtonHeight = 44;
+constexpr int kColumnWidth = 220;
+constexpr int kColumnMargin = 12;
+
+FileDialogSetup loadSetup()
+{
+    return {QStringLiteral("File Open"), QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"),
+            QStringLiteral("*.txt"), QStringLiteral("*.txt")};
+}
+
+FileDialogSetup saveSetup()
+{
+    return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("Tarvik"), QStringLiteral("txt")};
+}
+
+QLabel* createStrengthLabel(const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setPointSize(kStrengthPointSize);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+}
+
+frmTarvik::frmTarvik(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_printer(printer)
 {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral("Tarvik  V5.0"));
+    createControls();
+    createLayout();
+    connectControls();
+    statusBar();
+    showBitStrength();
+}
+
+void frmTarvik::createControls()
+{
+    m_bit = createStrengthLabel(QStringLiteral("lblBit"), QString());
+    m_bit->setAccessibleDescription(QStringLiteral("Bit strength"));
+    m_enc = createStrengthLabel(QStringLiteral("lblEnc"), QStringLiteral("Bit Encryption"));
+
+    m_double = new QCheckBox(QStringLiteral("Bits Times 2 "));
+    m_double->setObjectName(QStringLiteral("ckDouble"));
+    m_double->setAccessibleName(m_double->text().trimmed());
+    m_double->setToolTip(QStringLiteral("Checking This checkbox enables double encryption strength up to 456bit!"));
+
+    m_cipher = createButton(QStringLiteral("cmdCipher"), QStringLiteral("Cipher"), kCipherColour);
+    m_decipher = createButton(QStringLiteral("cmdDecipher"), QStringLiteral("Decipher"), kDecipherColour);
+    m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load"), kLoadColour);
+    m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), kSaveColour);
+    m_print = createButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"), kPrintColour);
+    m_erase = createButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), kEraseColour);
+
+    m_text = new ByteTextEdit;
+    m_text->setObjectName(QStringLiteral("txtText"));
+    m_text->setAccessibleName(QStringLiteral("Text"));
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+QPushButton* frmTarvik::createButton(const QString& name, const QString& caption, const QColor& colour)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    button->setMinimumHeight(kButtonHeight);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    button->setPalette(palette);
+    return button;
+}
+
+void frmTarvik::createLayout()
+{
+    // The two labels read as one phrase, "128 Bit Encryption".
+    auto* strength = new QHBoxLayout;
+    strength->setSpacing(m_enc->fontMetrics().horizontalAdvance(u' '));
+    strength->addWidget(m_bit);
+    strength->addWidget(m_enc);
+    strength->addStretch(1);
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(kColumnMargin, kColumnMargin, kColumnMargin, kColumnMargin);
+    column->addLayout(strength);
+    column->addSpacing(12);
+    column->addWidget(m_double);
+    for (QPushButton* button : {m_cipher, m_decipher, m_load, m_save, m_print, m_erase})
+        column->addWidget(button);
+    column->addStretch(1);
+
+    // The column keeps its width whatever strength is shown, up to the longest.
+    auto* columnPanel = new QWidget;
+    columnPanel->setLayout(column);
+    const int widest = m_bit->fontMetrics().horizontalAdvance(QStringLiteral("456")) + strength->spacing()
+                       + m_enc->sizeHint().width();
+    columnPanel->setFixedWidth(std::max(kColumnWidth, widest + 2 * kColumnMargin));
+
+    auto* central = new QWidget;
+    auto* page = new QHBoxLayout(central);
+    page->addWidget(columnPanel);
+    page->addWidget(m_text, 1);
+    setCentralWidget(central);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowColour);
+    setPalette(palette);
+}
+
+void frmTarvik::connectControls()
+{
+    connect(m_double, &QCheckBox::clicked, this, [this](bool checked) { m_tool.setDoubleKey(checked); });
+    connect(m_cipher, &QPushButton::clicked, this, &frmTarvik::cipherText);
+    connect(m_decipher, &QPushButton::clicked, this, &frmTarvik::decipherText);
+    connect(m_load, &QPushButton::clicked, this, &frmTarvik::loadFile);
+    connect(m_save, &QPushButton::clicked, this, &frmTarvik::saveFile);
+    connect(m_print, &QPushButton::clicked, this, &frmTarvik::printText);
+    connect(m_erase, &QPushButton::clicked, this, &frmTarvik::eraseText);
+    connect(m_text, &ByteTextEdit::bytesEdited, this, [this] { m_tool.editText(m_text->bytes()); });
+    connect(m_text, &ByteTextEdit::characterRefused, this, &frmTarvik::noteRefusal);
+}
+
+void frmTarvik::cipherText()
+{
+    showKeyedResult(m_tool.cipher(m_dialogs));
+}
+
+void frmTarvik::decipherText()
+{
+    showKeyedResult(m_tool.decipher(m_dialogs));
+}
+
+void frmTarvik::showKeyedResult(const QString& refusal)
+{
+    if (!refusal.isEmpty()) {
+        showStatusNote(this, refusal);
+        return;
+    }
+    showText();
+    showBitStrength();
+}
+
+void frmTarvik::loadFile()
+{
+    const auto path = m_dialogs.openFile(loadSetup());
+    if (!path)
+        return;
+    const auto loaded = RecordFile::loadKeyedTextRecord(*path);
+    if (!loaded.ok()) {
+        m_dialogs.showError(loaded.error);
+        return;
+    }
+    m_tool.load(loaded.record);
+    showText();
+    showBitStrength();
+}
+
+void frmTarvik::saveFile()
+{
+    const KeyedTextRecord record = m_tool.record();
+    const auto path = m_dialogs.saveFile(saveSetup());
+    if (!path)
+        return;
+    const QString error = RecordFile::save(*path, record);
+    if (!error.isEmpty())
+        m_dialogs.showError(error);
+}
+
+void frmTarvik::printText()
+{
+    const QString reason = m_printer.unavailableReason();
+    if (!reason.isEmpty()) {
+        m_dialogs.showError(reason);
+        return;
+    }
+    m_tool.print(m_printer);
+}
+
+void frmTarvik::eraseText()
+{
+    m_tool.erase();
+    showText();
+    showBitStrength();
+}
+
+void frmTarvik::noteRefusal(const QString& note)
+{
+    showStatusNote(this, note);
+}
+
+void frmTarvik::showText()
+{
+    m_text->setBytes(m_tool.text());
+}
+
+void frmTarvik::showBitStrength()
+{
+    m_bit->setText(QString::number(m_tool.bitStrength()));
+    m_bit->setAccessibleName(m_bit->text());
 }

@@ -1,10 +1,58 @@
 #pragma once
 
+#include "CipherTool.h"
+
 #include <QMainWindow>
 
+class ByteTextEdit;
+class Dialogs;
+class LinePrinter;
+class QCheckBox;
+class QColor;
+class QLabel;
+class QPushButton;
+
+// The cipher tool window: it forwards every click to the CipherTool and shows
+// the CipherTool's text and bit strength.
 class frmTarvik : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit frmTarvik(QWidget* parent = nullptr);
+    frmTarvik(Dialogs& dialogs, LinePrinter& printer, QWidget* parent = nullptr);
+
+    const CipherTool& cipherTool() const { return m_tool; }
+
+private:
+    void createControls();
+    void createLayout();
+    void connectControls();
+    QPushButton* createButton(const QString& name, const QString& caption, const QColor& colour);
+
+    void cipherText();
+    void decipherText();
+    void loadFile();
+    void saveFile();
+    void printText();
+    void eraseText();
+    void noteRefusal(const QString& note);
+    // After Cipher or Decipher: the new text, or why nothing changed.
+    void showKeyedResult(const QString& refusal);
+
+    void showText();
+    void showBitStrength();
+
+    CipherTool m_tool;
+    Dialogs& m_dialogs;
+    LinePrinter& m_printer;
+
+    QLabel* m_bit = nullptr;
+    QLabel* m_enc = nullptr;
+    QCheckBox* m_double = nullptr;
+    QPushButton* m_cipher = nullptr;
+    QPushButton* m_decipher = nullptr;
+    QPushButton* m_load = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_erase = nullptr;
+    ByteTextEdit* m_text = nullptr;
 };

@@ -1,3 +1,5 @@
+#include "QtDialogs.h"
+#include "QtLinePrinter.h"
 #include "frmTarvik.h"
 
 #include <QApplication>
@@ -5,7 +7,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    frmTarvik window;
+    QtDialogs dialogs;
+    QtLinePrinter printer;
+    frmTarvik window(dialogs, printer);
     window.showMaximized();
     return app.exec();
 }

@@ -1,7 +1,163 @@
 #include "frmPuzzle.h"
 
-frmPuzzle::frmPuzzle(QWidget* parent) : QMainWindow(parent)
+#include "ByteTextEdit.h"
+#include "Dialogs.h"
+#include "RecordFile.h"
+#include "StatusNote.h"
+#include "frmPuzinfo.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kButtonSize(160, 56);
+
+FileDialogSetup loadSetup()
+{
+    return {QStringLiteral("File Open"), QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"),
+            QStringLiteral("*.txt"), QStringLiteral("*.txt")};
+}
+
+FileDialogSetup saveSetup()
+{
+    return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("Puzzle"), QStringLiteral("txt")};
+}
+
+QPushButton* createButton(const QString& name, const QString& caption, const QColor& colour)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    button->setMinimumSize(kButtonSize);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    button->setPalette(palette);
+    return button;
+}
+
+}
+
+frmPuzzle::frmPuzzle(RandomSource& random, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), m_puzzle(random), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmPuzzle"));
     setWindowTitle(QStringLiteral("128 Bit Cipher Puzzle Maker"));
+    createControls();
+    createLayout();
+    createMenu();
+    connectControls();
+    statusBar();
+}
+
+void frmPuzzle::createControls()
+{
+    m_cipher = createButton(QStringLiteral("cmdCipher"), QStringLiteral("Cipher Text"), QColor(0x9c, 0xd9, 0x8f));
+    m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), QColor(0x8f, 0xbc, 0xe6));
+    m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"), QColor(0xf2, 0xd3, 0x6b));
+    m_erase = createButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), QColor(0xf0, 0x9a, 0x8c));
+
+    m_text = new ByteTextEdit;
+    m_text->setObjectName(QStringLiteral("txtText"));
+    m_text->setAccessibleName(QStringLiteral("Text"));
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void frmPuzzle::createLayout()
+{
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {m_cipher, m_save, m_load, m_erase})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+
+    auto* central = new QWidget;
+    auto* page = new QHBoxLayout(central);
+    page->addLayout(buttons);
+    page->addWidget(m_text, 1);
+    setCentralWidget(central);
+}
+
+void frmPuzzle::createMenu()
+{
+    QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    QAction* info = about->addAction(QStringLiteral("Info"));
+    info->setObjectName(QStringLiteral("mnuAboutinfo"));
+    connect(info, &QAction::triggered, this, &frmPuzzle::showInformation);
+}
+
+void frmPuzzle::connectControls()
+{
+    connect(m_cipher, &QPushButton::clicked, this, &frmPuzzle::cipherText);
+    connect(m_save, &QPushButton::clicked, this, &frmPuzzle::saveFile);
+    connect(m_load, &QPushButton::clicked, this, &frmPuzzle::loadFile);
+    connect(m_erase, &QPushButton::clicked, this, &frmPuzzle::eraseText);
+    connect(m_text, &ByteTextEdit::bytesEdited, this, [this] { m_puzzle.editText(m_text->bytes()); });
+    connect(m_text, &ByteTextEdit::characterRefused, this, &frmPuzzle::noteRefusal);
+}
+
+void frmPuzzle::cipherText()
+{
+    const QString refusal = m_puzzle.cipherText();
+    if (!refusal.isEmpty())
+        noteRefusal(refusal);
+    showText();
+}
+
+void frmPuzzle::eraseText()
+{
+    m_puzzle.eraseText();
+    showText();
+}
+
+void frmPuzzle::loadFile()
+{
+    const auto path = m_dialogs.openFile(loadSetup());
+    if (!path)
+        return;
+    const auto loaded = RecordFile::loadTextRecord(*path);
+    if (!loaded.ok()) {
+        m_dialogs.showError(loaded.error);
+        return;
+    }
+    m_puzzle.load(loaded.record);
+    showText();
+}
+
+void frmPuzzle::saveFile()
+{
+    const TextRecord record = m_puzzle.record();
+    const auto path = m_dialogs.saveFile(saveSetup());
+    if (!path)
+        return;
+    const QString error = RecordFile::save(*path, record);
+    if (!error.isEmpty())
+        m_dialogs.showError(error);
+}
+
+// One information window, made on first choice and shown again after that.
+void frmPuzzle::showInformation()
+{
+    if (!m_information) {
+        m_information = new frmPuzinfo(this);
+        m_information->move(geometry().center() - m_information->rect().center());
+    }
+    m_information->show();
+    m_information->raise();
+    m_information->activateWindow();
+}
+
+void frmPuzzle::noteRefusal(const QString& note)
+{
+    showStatusNote(this, note);
+}
+
+void frmPuzzle::showText()
+{
+    m_text->setBytes(m_puzzle.text());
 }

@@ -1,3 +1,5 @@
+#include "QtDialogs.h"
+#include "RandomSource.h"
 #include "frmPuzzle.h"
 
 #include <QApplication>
@@ -5,7 +7,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    frmPuzzle window;
+    QtDialogs dialogs;
+    SystemRandomSource random;
+    frmPuzzle window(random, dialogs);
     window.showMaximized();
     return app.exec();
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libx11-dev
   xvfb xauth openbox imagemagick x11-utils fonts-dejavu-core
   at-spi2-core dbus-daemon python3-pyatspi
   "$@"

@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QString>
 #include <array>
+
+class LinePrinter;
 
 // The state of the workbench and every command on it. Slots and key
 // positions are numbered from 1, as the window shows them.
@@ -47,9 +50,32 @@ public:
     void load(const WorkbenchRecord& record);
     WorkbenchRecord record() const;
 
+    // The commands that can refuse return a note for the status bar that says
+    // why nothing changed; the empty text when they did their work.
+
+    // Raises (direction +1) or lowers (-1) the slot of a key position and its
+    // repeats under the first armed period of its chain, with their counters.
+    // Empty slots are skipped and their counters stay; the whole click is
+    // refused when a slot would get a code outside 0 to 255.
+    QString shift(int position, int direction);
+
+    // Shifts every character of the message by the counter of its key
+    // position, once until Start Over or Load.
+    QString apply();
+    void startOver();
+    void skipSet();
+    void reverse();
+    QString transpositionCode();
+    QString transpositionDecode();
+    // The message as a listing of up to nine pages; the state does not change.
+    void print(LinePrinter& printer) const;
+
 private:
     void refill(const QByteArray& text, qsizetype start);
     void zeroCounters();
+    QList<int> shiftedSlots(int position) const;
+    QString refusedShift(const QList<int>& targets, int direction) const;
+    void setTranspositionCount(qint16 count);
 
     QByteArray m_message;
     QByteArray m_loadedMessage;

@@ -4,10 +4,12 @@
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
 #include "Dialogs.h"
+#include "LinePrinter.h"
 #include "RecordFile.h"
 #include "SlotRow.h"
 #include "StatusNote.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,6 +39,15 @@ FileDialogSetup saveSetup()
 {
     return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("Vexlore.rtf"), QStringLiteral("rtf")};
 }
+
+// The busy pointer over the application while a long step runs.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
 
 QLabel* createLabel(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -188,7 +199,18 @@ void frmVexlore::connectControls()
     connect(m_resetBits, &QPushButton::clicked, this, &frmVexlore::resetBits);
     connect(m_bits, &QComboBox::editTextChanged, this, &frmVexlore::bitSelectionEdited);
     connect(m_timer, &QTimer::timeout, this, &frmVexlore::tickTimer);
-    connect(m_message, &ByteTextEdit::bytesEdited, this, [this] { m_workbench.editMessage(m_message->bytes()); });
+    connect(m_apply, &QPushButton::clicked, this, &frmVexlore::applyDigits);
+    connect(m_startOver, &QPushButton::clicked, this, &frmVexlore::startOver);
+    connect(m_skipSet, &QPushButton::clicked, this, &frmVexlore::skipSet);
+    connect(m_reverse, &QPushButton::clicked, this, &frmVexlore::reverse);
+    connect(m_code, &QPushButton::clicked, this, &frmVexlore::transpositionCode);
+    connect(m_decode, &QPushButton::clicked, this, &frmVexlore::transpositionDecode);
+    connect(m_print, &QPushButton::clicked, this, &frmVexlore::printMessage);
+    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+        connect(m_plusButtons[position - 1], &QPushButton::clicked, this, [this, position] { shiftPosition(position, +1); });
+        connect(m_minusButtons[position - 1], &QPushButton::clicked, this, [this, position] { shiftPosition(position, -1); });
+    }
+    connect(m_message, &ByteTextEdit::bytesEdited, this, &frmVexlore::messageEdited);
     connect(m_message, &ByteTextEdit::characterRefused, this, &frmVexlore::noteRefusal);
     connect(m_bitsEdit, &ByteLineEdit::characterRefused, this, &frmVexlore::noteRefusal);
     for (int slot = 1; slot <= Workbench::kSlotCount; ++slot) {
@@ -216,10 +238,7 @@ void frmVexlore::loadFile()
     }
     m_workbench.load(loaded.record);
     showBitSelection();
-    showMessage();
-    showSlots();
-    showCounters();
-    showCounts();
+    showState();
 }
 
 void frmVexlore::saveFile()
@@ -243,39 +262,143 @@ void frmVexlore::bitSelectionEdited(const QString&)
     m_workbench.setBitSelection(m_bitsEdit->bytes());
 }
 
+void frmVexlore::messageEdited()
+{
+    m_shownMessage = m_message->bytes();
+    m_workbench.editMessage(m_shownMessage);
+}
+
 void frmVexlore::noteRefusal(const QString& note)
 {
     showStatusNote(this, note);
 }
 
+void frmVexlore::shiftPosition(int position, int direction)
+{
+    const QString note = m_workbench.shift(position, direction);
+    showSlots();
+    showCounters();
+    showNote(note);
+}
+
+void frmVexlore::applyDigits()
+{
+    const QString note = m_workbench.apply();
+    showMessage();
+    showNote(note);
+}
+
+void frmVexlore::startOver()
+{
+    m_workbench.startOver();
+    showState();
+}
+
+void frmVexlore::skipSet()
+{
+    m_workbench.skipSet();
+    showState();
+}
+
+void frmVexlore::reverse()
+{
+    m_workbench.reverse();
+    showState();
+}
+
+void frmVexlore::transpositionCode()
+{
+    QString note;
+    {
+        BusyPointer busy;
+        note = m_workbench.transpositionCode();
+        showCounts();
+        showMessage();
+    }
+    showSlots();
+    showNote(note);
+}
+
+void frmVexlore::transpositionDecode()
+{
+    QString note;
+    {
+        BusyPointer busy;
+        note = m_workbench.transpositionDecode();
+        showCounts();
+        showMessage();
+    }
+    showSlots();
+    showNote(note);
+}
+
+void frmVexlore::printMessage()
+{
+    const QString unavailable = m_printer.unavailableReason();
+    if (!unavailable.isEmpty()) {
+        m_dialogs.showMessage(unavailable);
+        return;
+    }
+    m_workbench.print(m_printer);
+}
+
+void frmVexlore::showState()
+{
+    showMessage();
+    showSlots();
+    showCounters();
+    showCounts();
+}
+
 void frmVexlore::showMessage()
 {
-    m_message->setBytes(m_workbench.message());
+    if (m_workbench.message() == m_shownMessage)
+        return;
+    m_shownMessage = m_workbench.message();
+    m_message->setBytes(m_shownMessage);
 }
 
 void frmVexlore::showSlots()
 {
-    for (int slot = 1; slot <= Workbench::kSlotCount; ++slot)
-        m_slots[slot - 1]->setBytes(m_workbench.slotText(slot));
+    for (int slot = 1; slot <= Workbench::kSlotCount; ++slot) {
+        ByteLineEdit* box = m_slots[slot - 1];
+        if (box->bytes() != m_workbench.slotText(slot))
+            box->setBytes(m_workbench.slotText(slot));
+    }
 }
 
 void frmVexlore::showCounters()
 {
     for (int position = 1; position <= Workbench::kPositionCount; ++position) {
         QLabel* label = m_counters[position - 1];
-        label->setText(QString::number(m_workbench.counter(position)));
-        label->setAccessibleName(label->text());
+        const QString text = QString::number(m_workbench.counter(position));
+        if (label->text() == text)
+            continue;
+        label->setText(text);
+        label->setAccessibleName(text);
     }
 }
 
 void frmVexlore::showCounts()
 {
-    m_skipCount->setText(QString::number(m_workbench.skipCount()));
-    m_transpositionCount->setText(
-        m_workbench.transpositionShown() ? QString::number(m_workbench.transpositionCount()) : QString());
+    const QString skipped = QString::number(m_workbench.skipCount());
+    if (m_skipCount->text() != skipped)
+        m_skipCount->setText(skipped);
+    const QString transposed =
+        m_workbench.transpositionShown() ? QString::number(m_workbench.transpositionCount()) : QString();
+    if (m_transpositionCount->text() != transposed)
+        m_transpositionCount->setText(transposed);
 }
 
 void frmVexlore::showBitSelection()
 {
     m_bitsEdit->setBytes(m_workbench.bitSelection());
+}
+
+void frmVexlore::showNote(const QString& note)
+{
+    if (note.isEmpty())
+        statusBar()->clearMessage();
+    else
+        showStatusNote(this, note);
 }

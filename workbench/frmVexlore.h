@@ -38,13 +38,27 @@ private:
     void saveFile();
     void resetBits();
     void bitSelectionEdited(const QString& text);
+    void messageEdited();
     void noteRefusal(const QString& note);
+    void shiftPosition(int position, int direction);
+    void applyDigits();
+    void startOver();
+    void skipSet();
+    void reverse();
+    void transpositionCode();
+    void transpositionDecode();
+    void printMessage();
 
+    // Each show step touches only the controls whose value changed, so that a
+    // click on a long message costs no more than what it changes.
+    void showState();
     void showMessage();
     void showSlots();
     void showCounters();
     void showCounts();
     void showBitSelection();
+    // An empty note clears the status bar, so an old refusal does not linger.
+    void showNote(const QString& note);
 
     Workbench m_workbench;
     Dialogs& m_dialogs;
@@ -57,6 +71,7 @@ private:
     QList<QPushButton*> m_plusButtons;
     QList<QPushButton*> m_minusButtons;
     ByteTextEdit* m_message = nullptr;
+    QByteArray m_shownMessage; // what m_message holds, kept to skip needless refills
     QComboBox* m_bits = nullptr;
     ByteLineEdit* m_bitsEdit = nullptr;
     QPushButton* m_load = nullptr;

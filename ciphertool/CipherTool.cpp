@@ -1,0 +1,128 @@
+#include "CipherTool.h"
+
+#include "CodePage.h"
+#include "Dialogs.h"
+#include "DigitKey.h"
+#include "LinePrinter.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr char kPadding = '.';
+constexpr char kHighestKeyCharacter = '9';
+
+constexpr qsizetype kLineLength = 120;
+constexpr qsizetype kLinesPerPage = 65;
+constexpr qsizetype kPageCharacters = kLineLength * kLinesPerPage;
+constexpr int kEmptyLinesUnderHeader = 4;
+
+// The headers are printed exactly so, blanks included.
+const std::array<QByteArray, 6> kPageHeaders = {
+    QByteArray("  Page (1)   "), QByteArray("  Page (2)"),   QByteArray("  Page (3)  "),
+    QByteArray("  Page (4)  "),  QByteArray("  Page (5)  "), QByteArray(" Page (6)"),
+};
+
+}
+
+const QString& CipherTool::cipherPrompt()
+{
+    static const QString message = QStringLiteral("Enter 1 to 32 Digit Number ");
+    return message;
+}
+
+const QString& CipherTool::decipherPrompt()
+{
+    static const QString message = QStringLiteral("Enter Correct 1 to 32 Digit Number used to cipher message ");
+    return message;
+}
+
+std::optional<QByteArray> CipherTool::keyOf(const QString& answer, bool doubleKey)
+{
+    QString key = answer;
+    if (doubleKey) {
+        QString reversed = answer;
+        std::reverse(reversed.begin(), reversed.end());
+        key += reversed;
+    }
+    // Characters beyond the longest key are neither checked nor used.
+    key.truncate(kMaxKeyPeriod);
+    QByteArray bytes;
+    for (QChar ch : key) {
+        const auto code = CodePage::codeOfChar(ch);
+        if (!code || *code > kHighestKeyCharacter)
+            return std::nullopt;
+        bytes += char(*code);
+    }
+    return bytes;
+}
+
+QString CipherTool::cipher(Dialogs& dialogs)
+{
+    return run(dialogs, Direction::Encipher);
+}
+
+QString CipherTool::decipher(Dialogs& dialogs)
+{
+    return run(dialogs, Direction::Decipher);
+}
+
+QString CipherTool::run(Dialogs& dialogs, Direction direction)
+{
+    const bool enciphering = direction == Direction::Encipher;
+    QByteArray text = m_text;
+    if (enciphering && text.size() < kPaddedLength)
+        text.append(kPaddedLength - text.size(), kPadding);
+    const QByteArray key = askKey(dialogs, enciphering ? cipherPrompt() : decipherPrompt());
+    const QList<int> shifts = DigitKey::shiftValues(key);
+    const DigitKey::Outcome outcome = enciphering ? DigitKey::encipher(text, shifts) : DigitKey::decipher(text, shifts);
+    if (!outcome.ok())
+        return DigitKey::faultNote(outcome);
+    m_text = outcome.text;
+    m_bitStrength = qint16(kBitsPerKeyCharacter * key.size());
+    return QString();
+}
+
+QByteArray CipherTool::askKey(Dialogs& dialogs, const QString& message) const
+{
+    for (;;) {
+        const std::optional<QString> answer = dialogs.prompt(message);
+        if (!answer)
+            return QByteArray(); // a cancelled prompt counts as the empty key
+        if (const auto key = keyOf(*answer, m_doubleKey))
+            return *key;
+    }
+}
+
+void CipherTool::erase()
+{
+    m_text.clear();
+    m_bitStrength = 0;
+}
+
+void CipherTool::load(const KeyedTextRecord& record)
+{
+    m_text = record.message;
+    m_bitStrength = record.bitStrength;
+}
+
+void CipherTool::print(LinePrinter& printer) const
+{
+    for (qsizetype page = 0; page < qsizetype(kPageHeaders.size()); ++page) {
+        const qsizetype first = page * kPageCharacters;
+        // A further page is printed once the text reaches its first offset,
+        // even when nothing is left to print on it.
+        if (page > 0) {
+            if (m_text.size() < first)
+                break;
+            printer.newPage();
+        }
+        printer.printLine(kPageHeaders[page]);
+        for (int i = 0; i < kEmptyLinesUnderHeader; ++i)
+            printer.printLine(QByteArray());
+        for (qsizetype line = 0; line < kLinesPerPage; ++line)
+            printer.printLine(m_text.mid(first + line * kLineLength, kLineLength));
+    }
+    printer.endDocument();
+}

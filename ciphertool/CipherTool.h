@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Records.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class Dialogs;
+class LinePrinter;
+
+// The state of the cipher tool and every command on it. A key lives only
+// while its command runs; what stays is the text and the strength of the
+// last key used.
+class CipherTool {
+public:
+    static constexpr int kMaxKeyPeriod = 57;
+    static constexpr int kBitsPerKeyCharacter = 8;
+    // Cipher pads a shorter text with dots up to this length.
+    static constexpr qsizetype kPaddedLength = 64;
+
+    static const QString& cipherPrompt();
+    static const QString& decipherPrompt();
+
+    // The key an answer to the keying prompt gives: the answer (followed by
+    // its reverse with the double key), cut to 57 characters. Nothing when
+    // one of those characters is above "9" or has no code, so that the
+    // prompt is shown again.
+    static std::optional<QByteArray> keyOf(const QString& answer, bool doubleKey);
+
+    const QByteArray& text() const { return m_text; }
+    bool doubleKey() const { return m_doubleKey; }
+    qint16 bitStrength() const { return m_bitStrength; }
+
+    void editText(const QByteArray& text) { m_text = text; }
+    void setDoubleKey(bool on) { m_doubleKey = on; }
+
+    // Both ask for a key until one is acceptable or the prompt is cancelled.
+    // They return the empty text when the text was changed, otherwise why
+    // nothing was changed.
+    QString cipher(Dialogs& dialogs);
+    QString decipher(Dialogs& dialogs);
+
+    void erase();
+    void load(const KeyedTextRecord& record);
+    KeyedTextRecord record() const { return {m_text, m_bitStrength}; }
+
+    // The listing of the text: up to six pages of 65 lines of 120 characters.
+    void print(LinePrinter& printer) const;
+
+private:
+    enum class Direction { Encipher, Decipher };
+
+    QString run(Dialogs& dialogs, Direction direction);
+    QByteArray askKey(Dialogs& dialogs, const QString& message) const;
+
+    QByteArray m_text;
+    bool m_doubleKey = false;
+    qint16 m_bitStrength = 0;
+};
