@@ -7,9 +7,10 @@ import time
 
 import pyatspi
 
-BUTTON = "Reset Encryption Bits  (Click Second)"
+BUTTON = "Skip Set"
 LABEL_DESCRIPTION = "Skip count"
-EXPECTED = "0"
+BEFORE = "0"
+AFTER = "1"
 TIMEOUT_SECONDS = 30
 
 
@@ -45,6 +46,9 @@ def main():
                      lambda: descendant(app, pyatspi.ROLE_LABEL,
                                         lambda node: node.description == LABEL_DESCRIPTION))
 
+    if label.name != BEFORE:
+        sys.exit(f'FAIL: before the press the label reads "{label.name}", not "{BEFORE}"')
+
     action = button.queryAction()
     names = [action.getName(index) for index in range(action.nActions)]
     if "Press" not in names:
@@ -53,11 +57,11 @@ def main():
 
     deadline = time.monotonic() + TIMEOUT_SECONDS
     # A value label is read out by its name, which is its text.
-    while label.name != EXPECTED and time.monotonic() < deadline:
+    while label.name != AFTER and time.monotonic() < deadline:
         time.sleep(0.2)
     shown = label.name
-    if shown != EXPECTED:
-        sys.exit(f'FAIL: after pressing "{BUTTON}" the label reads "{shown}", not "{EXPECTED}"')
+    if shown != AFTER:
+        sys.exit(f'FAIL: after pressing "{BUTTON}" the label reads "{shown}", not "{AFTER}"')
     print(f'pressed "{BUTTON}"; "{LABEL_DESCRIPTION}" reads "{shown}"')
 
 
