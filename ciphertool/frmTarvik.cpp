@@ -5,6 +5,7 @@
 #include "LinePrinter.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -83,6 +84,9 @@ void frmTarvik::createControls()
     m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), kSaveColour);
     m_print = createButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"), kPrintColour);
     m_erase = createButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), kEraseColour);
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
+    m_print->setShortcut(QKeySequence::Print);
 
     m_text = new ByteTextEdit;
     m_text->setObjectName(QStringLiteral("txtText"));
@@ -133,6 +137,7 @@ void frmTarvik::createLayout()
     page->addWidget(columnPanel);
     page->addWidget(m_text, 1);
     setCentralWidget(central);
+    setTabChain({m_double, m_cipher, m_decipher, m_load, m_save, m_print, m_erase, m_text});
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowColour);

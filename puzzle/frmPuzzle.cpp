@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 #include "frmPuzinfo.h"
 
 #include <QAction>
@@ -61,6 +62,8 @@ void frmPuzzle::createControls()
     m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), QColor(0x8f, 0xbc, 0xe6));
     m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"), QColor(0xf2, 0xd3, 0x6b));
     m_erase = createButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), QColor(0xf0, 0x9a, 0x8c));
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
 
     m_text = new ByteTextEdit;
     m_text->setObjectName(QStringLiteral("txtText"));
@@ -80,6 +83,7 @@ void frmPuzzle::createLayout()
     page->addLayout(buttons);
     page->addWidget(m_text, 1);
     setCentralWidget(central);
+    setTabChain({m_cipher, m_save, m_load, m_erase, m_text});
 }
 
 void frmPuzzle::createMenu()

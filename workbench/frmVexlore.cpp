@@ -6,8 +6,10 @@
 #include "Dialogs.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
+#include "SlotKeys.h"
 #include "SlotRow.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +69,7 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     createControls();
     createLayout();
     connectControls();
+    createKeyboardAccess();
     statusBar();
     // Window load: the prompt is the first bit-selection text.
     showBitSelection();
@@ -190,6 +194,40 @@ void frmVexlore::createLayout()
     page->addWidget(m_secondRow);
     page->addLayout(lower, 1);
     setCentralWidget(central);
+}
+
+// Tab goes as the eye reads: the slots, then the left panel, the message with
+// its commands, and the right panel, each row by row.
+void frmVexlore::createKeyboardAccess()
+{
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
+    m_print->setShortcut(QKeySequence::Print);
+
+    QList<QWidget*> chain(m_slots.begin(), m_slots.end());
+    chain << m_load << m_save << m_bits << shiftButtonsByRow(0, 1);
+    chain << m_message << m_apply << m_resetBits << m_code << m_decode << m_skipSet << m_startOver << m_print
+          << m_reverse;
+    chain << shiftButtonsByRow(2, 4);
+    setTabChain(chain);
+    new SlotKeys(m_slots, this);
+}
+
+QList<QWidget*> frmVexlore::shiftButtonsByRow(int firstPair, int lastPair) const
+{
+    QList<int> positions;
+    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+        const int pair = ControlNames::buttonColumnPair(position);
+        if (pair >= firstPair && pair <= lastPair)
+            positions << position;
+    }
+    std::stable_sort(positions.begin(), positions.end(), [](int a, int b) {
+        return ControlNames::buttonRow(a) < ControlNames::buttonRow(b);
+    });
+    QList<QWidget*> buttons;
+    for (int position : positions)
+        buttons << m_minusButtons[position - 1] << m_plusButtons[position - 1];
+    return buttons;
 }
 
 void frmVexlore::connectControls()

@@ -33,6 +33,8 @@ private:
     void connectControls();
     QPushButton* createButton(const QString& name, const QString& caption);
     QWidget* createButtonPairs(int firstPair, int lastPair);
+    void createKeyboardAccess();
+    QList<QWidget*> shiftButtonsByRow(int firstPair, int lastPair) const;
 
     void loadFile();
     void saveFile();
