@@ -1,7 +1,191 @@
 #include "frmTool3.h"
 
-frmTool3::frmTool3(QWidget* parent) : QMainWindow(parent)
+#include "ByteLineEdit.h"
+#include "ByteTextEdit.h"
+#include "Dialogs.h"
+#include "RecordFile.h"
+#include "StatusNote.h"
+#include "frmInfo.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal kNudgedCharacterPoints = 13.5;
+
+FileDialogSetup loadSetup()
+{
+    return {QStringLiteral("Cipher Text File"), QStringLiteral("Text Files(*.txt)|*.txt|All Files(*.*)|*.*"),
+            QStringLiteral("*.Txt"), QStringLiteral("*.Txt")};
+}
+
+FileDialogSetup saveSetup()
+{
+    return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("Vadedir.txt"), QStringLiteral("Txt")};
+}
+
+QPushButton* createButton(const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+// The width a line box needs to show its whole text without scrolling.
+int fullTextWidth(const QLineEdit* box)
+{
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    constexpr int kFrameAndCursor = 12;
+    return box->fontMetrics().horizontalAdvance(box->text()) + margins.left() + margins.right() + kFrameAndCursor;
+}
+
+}
+
+frmTool3::frmTool3(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmTool3"));
     setWindowTitle(QStringLiteral("Cipher Mendrel"));
+    createControls();
+    createMenu();
+    createLayout();
+    connectControls();
+    statusBar();
+}
+
+void frmTool3::createControls()
+{
+    m_strip = new ByteLineEdit;
+    m_strip->setObjectName(QStringLiteral("txtAscii"));
+    m_strip->setAccessibleName(QStringLiteral("Characters of codes 1 to 255"));
+    m_strip->setBytes(Corrector::characterStrip());
+    m_strip->setCursorPosition(0);
+    m_strip->setMinimumWidth(fullTextWidth(m_strip));
+    // The strip is wider than most screens: it scrolls sideways under a bar.
+    m_stripArea = new QScrollArea;
+    m_stripArea->setWidget(m_strip);
+    m_stripArea->setWidgetResizable(true);
+    m_stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_stripArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stripArea->setFrameShape(QFrame::NoFrame);
+    m_stripArea->setFixedHeight(m_strip->sizeHint().height() + m_stripArea->horizontalScrollBar()->sizeHint().height());
+
+    m_nudgedCharacter = new ByteLineEdit;
+    m_nudgedCharacter->setObjectName(QStringLiteral("txtchar"));
+    m_nudgedCharacter->setAccessibleName(QStringLiteral("Character of the last Plus or Minus"));
+    QFont large = m_nudgedCharacter->font();
+    large.setPointSizeF(kNudgedCharacterPoints);
+    large.setBold(true);
+    m_nudgedCharacter->setFont(large);
+    m_nudgedCharacter->setAlignment(Qt::AlignCenter);
+    m_nudgedCharacter->setFixedWidth(2 * m_nudgedCharacter->fontMetrics().height());
+
+    m_plus = createButton(QStringLiteral("cmdPlus"), QStringLiteral("Plus"));
+    m_minus = createButton(QStringLiteral("cmdMinus"), QStringLiteral("Minus"));
+    m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
+    m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+
+    m_text = new ByteTextEdit;
+    m_text->setObjectName(QStringLiteral("txtText"));
+    m_text->setAccessibleName(QStringLiteral("Text"));
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Ciphertexts often have no blanks; looking for a word boundary in a long
+    // unbroken line makes every edit of it lay the line out slowly.
+}
+
+void frmTool3::createMenu()
+{
+    m_about = menuBar()->addMenu(QStringLiteral("About"));
+    m_about->setObjectName(QStringLiteral("mnuAbout"));
+    m_aboutInfo = m_about->addAction(QStringLiteral("Info"));
+    m_aboutInfo->setObjectName(QStringLiteral("mnuAboutinfo"));
+}
+
+void frmTool3::createLayout()
+{
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_nudgedCharacter, 0, Qt::AlignHCenter);
+    for (QPushButton* button : {m_plus, m_minus, m_load, m_save})
+        left->addWidget(button);
+    left->addStretch(1);
+
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(left);
+    lower->addWidget(m_text, 1);
+
+    auto* central = new QWidget;
+    auto* page = new QVBoxLayout(central);
+    page->addWidget(m_stripArea);
+    page->addLayout(lower, 1);
+    setCentralWidget(central);
+}
+
+void frmTool3::connectControls()
+{
+    connect(m_plus, &QPushButton::clicked, this, [this] { nudge(Corrector::kPlus); });
+    connect(m_minus, &QPushButton::clicked, this, [this] { nudge(Corrector::kMinus); });
+    connect(m_load, &QPushButton::clicked, this, &frmTool3::loadFile);
+    connect(m_save, &QPushButton::clicked, this, &frmTool3::saveFile);
+    connect(m_aboutInfo, &QAction::triggered, this, &frmTool3::showInfo);
+    connect(m_text, &ByteTextEdit::bytesEdited, this, [this] { m_corrector.editText(m_text->bytes()); });
+    for (ByteLineEdit* box : {m_strip, m_nudgedCharacter})
+        connect(box, &ByteLineEdit::characterRefused, this, &frmTool3::noteRefusal);
+    connect(m_text, &ByteTextEdit::characterRefused, this, &frmTool3::noteRefusal);
+}
+
+void frmTool3::nudge(int step)
+{
+    const Corrector::NudgeFault fault = m_corrector.nudge(step);
+    if (fault != Corrector::NudgeFault::None) {
+        noteRefusal(Corrector::faultNote(fault, step));
+        return;
+    }
+    m_text->replaceLastByte(uchar(m_corrector.text().back()));
+    m_nudgedCharacter->setBytes(m_corrector.nudgedCharacter());
+}
+
+void frmTool3::loadFile()
+{
+    const auto path = m_dialogs.openFile(loadSetup());
+    if (!path)
+        return;
+    const auto loaded = RecordFile::loadTextRecord(*path);
+    if (!loaded.ok()) {
+        m_dialogs.showError(loaded.error);
+        return;
+    }
+    m_corrector.load(loaded.record);
+    m_text->setBytes(m_corrector.text());
+}
+
+void frmTool3::saveFile()
+{
+    const TextRecord record = m_corrector.record();
+    const auto path = m_dialogs.saveFile(saveSetup());
+    if (!path)
+        return;
+    const QString error = RecordFile::save(*path, record);
+    if (!error.isEmpty())
+        m_dialogs.showError(error);
+}
+
+void frmTool3::showInfo()
+{
+    if (!m_info)
+        m_info = new frmInfo(this);
+    m_info->show();
+    m_info->raise();
+    m_info->activateWindow();
+}
+
+void frmTool3::noteRefusal(const QString& note)
+{
+    showStatusNote(this, note);
 }

@@ -1,3 +1,4 @@
+#include "QtDialogs.h"
 #include "frmTool3.h"
 
 #include <QApplication>
@@ -5,7 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    frmTool3 window;
+    QtDialogs dialogs;
+    frmTool3 window(dialogs);
     window.showMaximized();
     return app.exec();
 }

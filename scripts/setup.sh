@@ -7,6 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libx11-dev
   xvfb xauth openbox imagemagick x11-utils fonts-dejavu-core
+  fonts-symbola  # glyphs for the control pictures that stand for codes 0 to 31 and 127
   at-spi2-core dbus-daemon python3-pyatspi
   "$@"
 )

@@ -1,7 +1,215 @@
 #include "frmLensor.h"
 
-frmLensor::frmLensor(QWidget* parent) : QMainWindow(parent)
+#include "ByteTextEdit.h"
+#include "Dialogs.h"
+#include "RecordFile.h"
+#include "StatusNote.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Characters 1 and 2 have names of their own; the rest are numbered.
+const QStringList kFirstCodeLabelNames{QStringLiteral("lblduh"), QStringLiteral("lblsee")};
+
+QString codeLabelName(int character)
+{
+    if (character <= kFirstCodeLabelNames.size())
+        return kFirstCodeLabelNames[character - 1];
+    return QStringLiteral("lbl%1").arg(character);
+}
+
+FileDialogSetup loadSetup()
+{
+    return {QStringLiteral("File Open"), QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"),
+            QStringLiteral("*.txt"), QStringLiteral("*.txt")};
+}
+
+FileDialogSetup saveSetup()
+{
+    return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("LensorV3"), QStringLiteral("txt")};
+}
+
+QPushButton* createButton(const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+// A value label: framed so that it shows where it stands while it is empty.
+QLabel* createValueLabel(const QString& name, const QString& description, int minimumWidth)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setAccessibleDescription(description);
+    label->setToolTip(description);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(minimumWidth);
+    label->setMinimumHeight(label->fontMetrics().height() + 2 * label->frameWidth() + 6);
+    return label;
+}
+
+void setValueText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
+}
+
+frmLensor::frmLensor(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmLensor"));
     setWindowTitle(QStringLiteral("Lensor V3.0"));
+    createControls();
+    createLayout();
+    connectControls();
+    statusBar();
+}
+
+void frmLensor::createControls()
+{
+    m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load"));
+    m_reduce = createButton(QStringLiteral("cmdReducer"), QStringLiteral("Reduce Cipher"));
+    m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    m_clear = createButton(QStringLiteral("cmdClear"), QStringLiteral("Clear Screen"));
+
+    m_text = new ByteTextEdit;
+    m_text->setObjectName(QStringLiteral("txtText"));
+    m_text->setAccessibleName(QStringLiteral("Text"));
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Ciphertexts often have no blanks; looking for a word boundary in a long
+    // unbroken line makes every edit of it lay the line out slowly.
+
+    m_length = createValueLabel(QStringLiteral("lblLen"), QStringLiteral("Length of the loaded text"), 80);
+    m_reductionValue = createValueLabel(QStringLiteral("lblAdv"), QStringLiteral("Reduction value"), 80);
+    for (int character = 1; character <= Reducer::kCodeCount; ++character) {
+        m_codes << createValueLabel(codeLabelName(character),
+                                    QStringLiteral("Code of character %1").arg(character), 36);
+    }
+}
+
+void frmLensor::createLayout()
+{
+    auto* topLine = new QHBoxLayout;
+    topLine->addWidget(m_length);
+    topLine->addWidget(m_reductionValue);
+    topLine->addStretch(1);
+
+    auto* codeRow = new QHBoxLayout;
+    codeRow->setSpacing(2);
+    for (QLabel* label : m_codes)
+        codeRow->addWidget(label, 1);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {m_load, m_reduce, m_save, m_clear})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(buttons);
+    lower->addWidget(m_text, 1);
+
+    auto* central = new QWidget;
+    auto* page = new QVBoxLayout(central);
+    page->addLayout(topLine);
+    page->addLayout(codeRow);
+    page->addLayout(lower, 1);
+    setCentralWidget(central);
+}
+
+void frmLensor::connectControls()
+{
+    connect(m_load, &QPushButton::clicked, this, &frmLensor::loadFile);
+    connect(m_reduce, &QPushButton::clicked, this, &frmLensor::reduceCipher);
+    connect(m_save, &QPushButton::clicked, this, &frmLensor::saveFile);
+    connect(m_clear, &QPushButton::clicked, this, &frmLensor::clearScreen);
+    connect(m_text, &ByteTextEdit::bytesEdited, this, [this] { m_reducer.editText(m_text->bytes()); });
+    connect(m_text, &ByteTextEdit::characterRefused, this, &frmLensor::noteRefusal);
+}
+
+void frmLensor::loadFile()
+{
+    const auto path = m_dialogs.openFile(loadSetup());
+    if (!path)
+        return;
+    const auto loaded = RecordFile::loadTextRecord(*path);
+    if (!loaded.ok()) {
+        m_dialogs.showError(loaded.error);
+        return;
+    }
+    m_reducer.load(loaded.record);
+    showText();
+    showLength();
+}
+
+void frmLensor::reduceCipher()
+{
+    const Reducer::Outcome outcome = m_reducer.reduce();
+    const QString refusal = Reducer::refusalNote(outcome);
+    if (!refusal.isEmpty()) {
+        noteRefusal(refusal);
+        return;
+    }
+    showCodes();
+    showReductionValue();
+    if (outcome.result == Reducer::Result::NoNeedToAlter)
+        m_dialogs.showMessage(Reducer::noNeedMessage());
+    else if (outcome.value != 0)
+        showText();
+}
+
+void frmLensor::saveFile()
+{
+    const TextRecord record = m_reducer.record();
+    const auto path = m_dialogs.saveFile(saveSetup());
+    if (!path)
+        return;
+    const QString error = RecordFile::save(*path, record);
+    if (!error.isEmpty())
+        m_dialogs.showError(error);
+}
+
+void frmLensor::clearScreen()
+{
+    m_reducer.clearScreen();
+    showCodes();
+    showText();
+}
+
+void frmLensor::noteRefusal(const QString& note)
+{
+    showStatusNote(this, note);
+}
+
+void frmLensor::showText()
+{
+    m_text->setBytes(m_reducer.text());
+}
+
+void frmLensor::showCodes()
+{
+    const QList<int>& codes = m_reducer.codes();
+    for (int i = 0; i < Reducer::kCodeCount; ++i)
+        setValueText(m_codes[i], i < codes.size() ? QString::number(codes[i]) : QString());
+}
+
+void frmLensor::showLength()
+{
+    const auto length = m_reducer.loadedLength();
+    setValueText(m_length, length ? QString::number(*length) : QString());
+}
+
+void frmLensor::showReductionValue()
+{
+    const auto value = m_reducer.reductionValue();
+    setValueText(m_reductionValue, value ? QString::number(*value) : QString());
 }

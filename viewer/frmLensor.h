@@ -1,10 +1,50 @@
 #pragma once
 
+#include "Reducer.h"
+
+#include <QList>
 #include <QMainWindow>
 
+class ByteTextEdit;
+class Dialogs;
+class QLabel;
+class QPushButton;
+
+// The viewer window: it forwards every click to the Reducer and shows the
+// Reducer's state in its labels and its text box.
 class frmLensor : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit frmLensor(QWidget* parent = nullptr);
+    explicit frmLensor(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    const Reducer& reducer() const { return m_reducer; }
+
+private:
+    void createControls();
+    void createLayout();
+    void connectControls();
+
+    void loadFile();
+    void reduceCipher();
+    void saveFile();
+    void clearScreen();
+    void noteRefusal(const QString& note);
+
+    void showText();
+    void showCodes();
+    void showLength();
+    void showReductionValue();
+
+    Reducer m_reducer;
+    Dialogs& m_dialogs;
+
+    QPushButton* m_load = nullptr;
+    QPushButton* m_reduce = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_clear = nullptr;
+    ByteTextEdit* m_text = nullptr;
+    QLabel* m_length = nullptr;
+    QLabel* m_reductionValue = nullptr;
+    QList<QLabel*> m_codes;
 };

@@ -1,3 +1,4 @@
+#include "QtDialogs.h"
 #include "frmLensor.h"
 
 #include <QApplication>
@@ -5,7 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    frmLensor window;
+    QtDialogs dialogs;
+    frmLensor window(dialogs);
     window.showMaximized();
     return app.exec();
 }

@@ -5,7 +5,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +20,9 @@ const QString kRefusedNote =
 ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Ciphertexts often have no blanks; looking for word ends in a long line
+    // makes every keystroke slow, so lines break at any character.
+    setWordWrapMode(QTextOption::WrapAnywhere);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingBytes)
             emit bytesEdited();
@@ -34,6 +40,43 @@ QByteArray ByteTextEdit::bytes() const
 {
     // The raw text keeps a no-break space as it is; the plain text would not.
     return ByteText::fromDisplay(document()->toRawText(), ByteText::Box::MultiLine).value_or(QByteArray());
+}
+
+bool ByteTextEdit::replaceLastByte(uchar code)
+{
+    // The last byte shows in the last character, together with the CR before
+    // it when they pair as a line break; after the change it may pair with a
+    // CR shown as the character before. So the last two characters are all
+    // that can change.
+    QTextDocument* doc = document();
+    const int end = doc->characterCount() - 1; // the document's own final separator follows
+    const int start = std::max(0, end - 2);
+    QString oldTail;
+    for (int position = start; position < end; ++position)
+        oldTail += doc->characterAt(position);
+    oldTail.replace(QChar::ParagraphSeparator, u'\n');
+    QByteArray tailBytes = ByteText::fromDisplay(oldTail, ByteText::Box::MultiLine).value_or(QByteArray());
+    if (tailBytes.isEmpty())
+        return false;
+    tailBytes.back() = char(code);
+    const QString newTail = ByteText::toDisplay(tailBytes, ByteText::Box::MultiLine);
+
+    qsizetype kept = 0;
+    while (kept < oldTail.size() && kept < newTail.size() && oldTail[kept] == newTail[kept])
+        ++kept;
+    // Inserting behind the old characters before removing them carries a
+    // cursor at the end along to the new end and leaves one before them.
+    m_settingBytes = true;
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    edit.setPosition(end);
+    edit.insertText(newTail.mid(kept));
+    edit.setPosition(start + int(kept));
+    edit.setPosition(end, QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.endEditBlock();
+    m_settingBytes = false;
+    return true;
 }
 
 QString ByteTextEdit::withoutUnmappable(const QString& text)

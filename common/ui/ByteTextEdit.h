@@ -14,6 +14,11 @@ public:
 
     void setBytes(const QByteArray& bytes);
     QByteArray bytes() const;
+    // Gives the last byte a new code in place: the rest of the document, the
+    // cursor and the scroll position stay. A CR LF at the end that loses its
+    // LF shows as two control pictures, and a CR that gains one shows as a
+    // line break. False, with nothing changed, when the box is empty.
+    bool replaceLastByte(uchar code);
 
 signals:
     // The user changed the text (typing, pasting, deleting, undo).

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +18,9 @@ private slots:
     void randomTextsRoundTripThroughBoxes();
     void enterTypesLineBreak();
     void refusesCharacterWithoutCode();
+    void replacesLastByteInPlace_data();
+    void replacesLastByteInPlace();
+    void replacingLastByteKeepsTheView();
 };
 
 namespace {
@@ -112,6 +117,91 @@ void TextBoxesTest::refusesCharacterWithoutCode()
     QVERIFY(singleRefused.count() >= 1);
     typeText(&single, QStringLiteral("\u00E9"));
     QCOMPARE(single.bytes(), QByteArray("q\xE9"));
+}
+
+void TextBoxesTest::replacesLastByteInPlace_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("letter") << QByteArray("xyA") << int('B') << QByteArray("xyB");
+    QTest::newRow("only character") << QByteArray("A") << 0 << QByteArray("\0", 1);
+    QTest::newRow("line break loses its LF") << QByteArray("ab\r\n") << 11 << QByteArray("ab\r\x0B");
+    QTest::newRow("CR gains an LF") << QByteArray("ab\r\x0B") << 10 << QByteArray("ab\r\n");
+    QTest::newRow("line break alone") << QByteArray("\r\n") << 9 << QByteArray("\r\t");
+    QTest::newRow("character after a line break") << QByteArray("a\r\nb") << 255 << QByteArray("a\r\n\xFF");
+    QTest::newRow("lone LF") << QByteArray("a\n") << 11 << QByteArray("a\x0B");
+    QTest::newRow("lone CR turned LF") << QByteArray("a\r") << 10 << QByteArray("a\n");
+    QTest::newRow("second CR turned LF pairs with the first") << QByteArray("a\r\r") << 10 << QByteArray("a\r\n");
+    QTest::newRow("CR gains an LF at the start") << QByteArray("\r\x0B") << 10 << QByteArray("\r\n");
+    QTest::newRow("two line breaks, the last loses its LF") << QByteArray("\r\n\r\n") << 9 << QByteArray("\r\n\r\t");
+    QTest::newRow("tab to a letter") << QByteArray("a\t") << int('x') << QByteArray("ax");
+    QTest::newRow("no-break space") << QByteArray("a\xA0") << 0xA1 << QByteArray("a\xA1");
+    QTest::newRow("same code") << QByteArray("ab") << int('b') << QByteArray("ab");
+}
+
+void TextBoxesTest::replacesLastByteInPlace()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, code);
+    QFETCH(QByteArray, after);
+    ByteTextEdit box;
+    box.setBytes(before);
+    box.moveCursor(QTextCursor::End);
+    QSignalSpy edited(&box, &ByteTextEdit::bytesEdited);
+
+    QVERIFY(box.replaceLastByte(uchar(code)));
+    QCOMPARE(box.bytes(), after);
+    QCOMPARE(edited.count(), 0);
+    QVERIFY(box.textCursor().atEnd());
+    if (after != before) {
+        box.undo();
+        QCOMPARE(box.bytes(), before);
+    }
+
+    box.setBytes(before);
+    box.moveCursor(QTextCursor::Start);
+    box.replaceLastByte(uchar(code));
+    QCOMPARE(box.bytes(), after);
+    QVERIFY(box.textCursor().atStart());
+
+    // A caret before the last character stays before what replaces it.
+    box.setBytes(before);
+    box.moveCursor(QTextCursor::End);
+    box.moveCursor(QTextCursor::Left);
+    const int beforeLast = box.textCursor().position();
+    box.replaceLastByte(uchar(code));
+    box.moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+    QCOMPARE(box.textCursor().anchor(), std::min(beforeLast, box.textCursor().position() - 1));
+}
+
+void TextBoxesTest::replacingLastByteKeepsTheView()
+{
+    ByteTextEdit box;
+    box.resize(300, 200);
+    box.show();
+    QByteArray text;
+    for (int line = 0; line < 1000; ++line)
+        text += "line " + QByteArray::number(line) + "\r\n";
+    box.setBytes(text);
+    QVERIFY(box.verticalScrollBar()->maximum() > 0);
+    // The caret stands in line 500, and the view shows line 200.
+    QTextCursor caret = box.textCursor();
+    caret.setPosition(box.document()->findBlockByNumber(500).position() + 2);
+    box.setTextCursor(caret);
+    box.verticalScrollBar()->setValue(200);
+    const int caretPosition = box.textCursor().position();
+
+    QVERIFY(box.replaceLastByte(11));
+    QVERIFY(box.replaceLastByte(10));
+    QVERIFY(box.replaceLastByte('x'));
+    QCOMPARE(box.bytes(), text.chopped(1) + 'x');
+    QCOMPARE(box.verticalScrollBar()->value(), 200);
+    QCOMPARE(box.textCursor().position(), caretPosition);
+
+    ByteTextEdit empty;
+    QVERIFY(!empty.replaceLastByte('a'));
+    QCOMPARE(empty.bytes(), QByteArray());
 }
 
 QTEST_MAIN(TextBoxesTest)

@@ -1,0 +1,279 @@
+#include "ByteTextEdit.h"
+#include "Records.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "frmLensor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+class LensorWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsEmptyWithItsControls();
+    void loadReduceSaveWithClicks();
+    void typedBlanksShowTheMessageEachTime();
+    void clearScreenKeepsLengthAndValue();
+    void refusedReductionSaysWhy_data();
+    void refusedReductionSaysWhy();
+    void loadFailureOrCancelChangesNothing();
+    void saveFailuresWriteNothing();
+};
+
+namespace {
+
+const QStringList kCodeLabelNames = [] {
+    QStringList names{QStringLiteral("lblduh"), QStringLiteral("lblsee")};
+    for (int n = 3; n <= 32; ++n)
+        names << QStringLiteral("lbl%1").arg(n);
+    return names;
+}();
+
+struct Fixture {
+    ScriptedDialogs dialogs;
+    TempFolder folder;
+    frmLensor window{dialogs};
+
+    Fixture() { window.show(); }
+
+    void click(const char* name)
+    {
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString label(const QString& name) const { return window.findChild<QLabel*>(name)->text(); }
+    QStringList codeLabels() const
+    {
+        QStringList texts;
+        for (const QString& name : kCodeLabelNames)
+            texts << label(name);
+        return texts;
+    }
+    ByteTextEdit* text() const { return window.findChild<ByteTextEdit*>(QStringLiteral("txtText")); }
+    QString statusNote() const { return window.statusBar()->currentMessage(); }
+    QString writeText(const QString& name, const QByteArray& message) const
+    {
+        return folder.write(name, Records::encode(TextRecord{message}));
+    }
+};
+
+// Types text one character at a time, as a keyboard with every key would.
+void typeText(QWidget* box, const QString& text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+QStringList codeTexts(const QByteArray& text)
+{
+    QStringList texts;
+    for (int i = 0; i < 32; ++i)
+        texts << QString::number(uchar(text[i]));
+    return texts;
+}
+
+// 40 characters, the first 32 with mean 103, the rest with a line break.
+QByteArray fortyCharacters()
+{
+    QByteArray text;
+    for (int i = 0; i < 16; ++i)
+        text += "lb"; // 108 + 98: mean 103
+    return text + "xy\r\nz\xE9!~";
+}
+
+QByteArray lowered(const QByteArray& text, int value)
+{
+    QByteArray result = text;
+    for (char& ch : result)
+        ch = char(uchar(ch) - value);
+    return result;
+}
+
+}
+
+void LensorWindowTest::startsEmptyWithItsControls()
+{
+    Fixture f;
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Lensor V3.0"));
+    const QList<std::pair<const char*, QString>> buttons{{"cmdLoad", "Load"},
+                                                         {"cmdReducer", "Reduce Cipher"},
+                                                         {"cmdSave", "Save"},
+                                                         {"cmdClear", "Clear Screen"}};
+    int previousTop = -1;
+    for (const auto& [name, caption] : buttons) {
+        auto* button = f.window.findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QCOMPARE(button->text(), caption);
+        QVERIFY2(button->y() > previousTop, name);
+        previousTop = button->y();
+    }
+    QCOMPARE(f.codeLabels(), QStringList(32, QString()));
+    int previousLeft = -1;
+    for (const QString& name : kCodeLabelNames) {
+        auto* label = f.window.findChild<QLabel*>(name);
+        QVERIFY(label->x() > previousLeft);
+        previousLeft = label->x();
+    }
+    QCOMPARE(f.label("lblLen"), QString());
+    QCOMPARE(f.label("lblAdv"), QString());
+    QCOMPARE(f.text()->bytes(), QByteArray());
+}
+
+void LensorWindowTest::loadReduceSaveWithClicks()
+{
+    Fixture f;
+    const QByteArray text = fortyCharacters();
+    f.dialogs.fileAnswers = {f.writeText("in.txt", text), f.folder.path("out.txt")};
+
+    f.click("cmdLoad");
+    QCOMPARE(f.dialogs.openSetups.size(), 1);
+    const FileDialogSetup open = f.dialogs.openSetups[0];
+    QCOMPARE(open.title, QStringLiteral("File Open"));
+    QCOMPARE(open.filter, QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"));
+    QCOMPARE(open.initialName, QStringLiteral("*.txt"));
+    QCOMPARE(open.defaultExtension, QStringLiteral("*.txt"));
+    QCOMPARE(f.text()->bytes(), text);
+    QCOMPARE(f.label("lblLen"), QStringLiteral("40"));
+    QCOMPARE(f.codeLabels(), QStringList(32, QString()));
+
+    f.click("cmdReducer");
+    QCOMPARE(f.label("lblAdv"), QStringLiteral("5"));
+    QCOMPARE(f.codeLabels(), codeTexts(text));
+    QCOMPARE(f.window.findChild<QLabel*>("lbl32")->accessibleName(), QString::number(uchar(text[31])));
+    QCOMPARE(f.text()->bytes(), lowered(text, 5));
+    QVERIFY(f.dialogs.messages.isEmpty());
+
+    f.click("cmdReducer");
+    QCOMPARE(f.label("lblAdv"), QStringLiteral("0"));
+    QCOMPARE(f.codeLabels(), codeTexts(lowered(text, 5)));
+    QCOMPARE(f.text()->bytes(), lowered(text, 5));
+
+    f.click("cmdSave");
+    QCOMPARE(f.dialogs.saveSetups.size(), 1);
+    const FileDialogSetup save = f.dialogs.saveSetups[0];
+    QCOMPARE(save.title, QStringLiteral("File Save"));
+    QCOMPARE(save.filter, QStringLiteral("*.*"));
+    QCOMPARE(save.initialName, QStringLiteral("LensorV3"));
+    QCOMPARE(save.defaultExtension, QStringLiteral("txt"));
+    QCOMPARE(f.folder.read("out.txt"), Records::encode(TextRecord{lowered(text, 5)}));
+    QVERIFY(f.dialogs.errors.isEmpty());
+}
+
+void LensorWindowTest::typedBlanksShowTheMessageEachTime()
+{
+    Fixture f;
+    QTest::keyClicks(f.text(), QString(32, u' '));
+    f.click("cmdReducer");
+    f.click("cmdReducer");
+    QCOMPARE(f.dialogs.messages, QStringList(2, QStringLiteral("No Need to Alter!")));
+    QCOMPARE(f.label("lblAdv"), QStringLiteral("-66"));
+    QCOMPARE(f.codeLabels(), QStringList(32, QStringLiteral("32")));
+    QCOMPARE(f.text()->bytes(), QByteArray(32, ' '));
+}
+
+void LensorWindowTest::clearScreenKeepsLengthAndValue()
+{
+    Fixture f;
+    f.dialogs.fileAnswers = {f.writeText("in.txt", fortyCharacters())};
+    f.click("cmdLoad");
+    f.click("cmdReducer");
+
+    f.click("cmdClear");
+    QCOMPARE(f.codeLabels(), QStringList(32, QString()));
+    QCOMPARE(f.text()->bytes(), QByteArray());
+    QCOMPARE(f.label("lblLen"), QStringLiteral("40"));
+    QCOMPARE(f.label("lblAdv"), QStringLiteral("5"));
+    QCOMPARE(f.window.reducer().text(), QByteArray());
+
+    // Typing after Clear Screen is what the next Reduce Cipher works on.
+    QTest::keyClicks(f.text(), QString(32, u'b'));
+    f.click("cmdReducer");
+    QCOMPARE(f.label("lblAdv"), QStringLiteral("0"));
+    QCOMPARE(f.codeLabels(), QStringList(32, QStringLiteral("98")));
+}
+
+void LensorWindowTest::refusedReductionSaysWhy_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("31 characters") << QString(31, u'z') << QStringLiteral("at least 32");
+    // Mean of the first 32 is 236.4: lowering by 138 takes "a" (97) below 0.
+    QTest::newRow("code below zero") << QString(32, QChar(0xFE)) + u'a' << QStringLiteral("character 33 (code 97)");
+}
+
+void LensorWindowTest::refusedReductionSaysWhy()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    Fixture f;
+    typeText(f.text(), typed);
+    const QByteArray before = f.text()->bytes();
+
+    f.click("cmdReducer");
+    QVERIFY2(f.statusNote().contains(reason), qPrintable(f.statusNote()));
+    QCOMPARE(f.text()->bytes(), before);
+    QCOMPARE(f.codeLabels(), QStringList(32, QString()));
+    QCOMPARE(f.label("lblAdv"), QString());
+    QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void LensorWindowTest::loadFailureOrCancelChangesNothing()
+{
+    Fixture f;
+    f.dialogs.fileAnswers = {f.writeText("in.txt", fortyCharacters())};
+    f.click("cmdLoad");
+    f.click("cmdReducer");
+    const QByteArray shown = f.text()->bytes();
+    const QStringList codes = f.codeLabels();
+
+    const QString missing = f.folder.path("missing.txt");
+    f.dialogs.fileAnswers = {missing, std::nullopt};
+    f.click("cmdLoad");
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY2(f.dialogs.errors[0].contains(missing), qPrintable(f.dialogs.errors[0]));
+    QVERIFY(!QFile::exists(missing));
+    f.click("cmdLoad");
+    QCOMPARE(f.dialogs.errors.size(), 1);
+
+    QCOMPARE(f.text()->bytes(), shown);
+    QCOMPARE(f.codeLabels(), codes);
+    QCOMPARE(f.label("lblLen"), QStringLiteral("40"));
+    QCOMPARE(f.label("lblAdv"), QStringLiteral("5"));
+
+    f.dialogs.fileAnswers = {f.writeText("empty.txt", QByteArray())};
+    f.click("cmdLoad");
+    QCOMPARE(f.label("lblLen"), QStringLiteral("0"));
+    QCOMPARE(f.codeLabels(), codes);
+}
+
+void LensorWindowTest::saveFailuresWriteNothing()
+{
+    Fixture f;
+    const QString old = f.writeText("old.txt", "previous text");
+    QApplication::clipboard()->setText(QString(65536, u'k'));
+    f.text()->setFocus();
+    QTest::keyClick(f.text(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.window.reducer().text().size(), 65536);
+
+    f.dialogs.fileAnswers = {old, f.folder.path("new.txt"), std::nullopt};
+    f.click("cmdSave");
+    f.click("cmdSave");
+    QCOMPARE(f.dialogs.errors.size(), 2);
+    QVERIFY2(f.dialogs.errors[0].contains(old) && f.dialogs.errors[0].contains(QStringLiteral("65,535")),
+             qPrintable(f.dialogs.errors[0]));
+    QCOMPARE(f.folder.read("old.txt"), Records::encode(TextRecord{"previous text"}));
+
+    f.click("cmdSave");
+    QCOMPARE(f.dialogs.errors.size(), 2);
+    QCOMPARE(QDir(f.folder.path(QString())).entryList(QDir::Files), QStringList{"old.txt"});
+}
+
+QTEST_MAIN(LensorWindowTest)
+#include "tst_frmLensor.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Records.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The viewer's state and commands: the text being worked on, the codes of its
+// first 32 characters, and the reduction that lowers the whole text until the
+// mean of those codes lies within half a unit of 98.
+class Reducer {
+public:
+    static constexpr int kCodeCount = 32;
+    static constexpr int kTargetMean = 98;
+
+    enum class Result {
+        Reduced,       // the text was lowered by the value (0 leaves it as it was)
+        NoNeedToAlter, // the value is negative: codes and value shown, text kept
+        TooShort,      // refused: fewer than 32 characters
+        CodeBelowZero, // refused: a character would fall below code 0
+    };
+
+    struct Outcome {
+        Result result = Result::Reduced;
+        int value = 0;              // the reduction value that was worked out
+        qsizetype length = 0;       // the text's length
+        qsizetype position = 0;     // CodeBelowZero: 1-based position of the first such character
+        int code = 0;               // CodeBelowZero: its code
+    };
+
+    static const QString& noNeedMessage();
+    // Why a refused Reduce Cipher changed nothing; empty for the other results.
+    static QString refusalNote(const Outcome& outcome);
+
+    const QByteArray& text() const { return m_text; }
+    // The codes of characters 1 to 32 at the last Reduce Cipher; empty when
+    // none are shown (at start and after Clear Screen).
+    const QList<int>& codes() const { return m_codes; }
+    std::optional<qsizetype> loadedLength() const { return m_loadedLength; }
+    std::optional<int> reductionValue() const { return m_reductionValue; }
+
+    void editText(const QByteArray& text) { m_text = text; }
+    Outcome reduce();
+    void clearScreen();
+
+    void load(const TextRecord& record);
+    TextRecord record() const { return {m_text}; }
+
+private:
+    QByteArray m_text;
+    QList<int> m_codes;
+    std::optional<qsizetype> m_loadedLength;
+    std::optional<int> m_reductionValue;
+};
