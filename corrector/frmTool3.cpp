@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 #include "frmInfo.h"
 
 #include <QAction>
@@ -75,6 +76,8 @@ void frmTool3::createControls()
     m_stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_stripArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stripArea->setFrameShape(QFrame::NoFrame);
+    // Tab stops at the strip itself, not once more at the area around it.
+    m_stripArea->setFocusPolicy(Qt::NoFocus);
     m_stripArea->setFixedHeight(m_strip->sizeHint().height() + m_stripArea->horizontalScrollBar()->sizeHint().height());
 
     m_nudgedCharacter = new ByteLineEdit;
@@ -91,6 +94,8 @@ void frmTool3::createControls()
     m_minus = createButton(QStringLiteral("cmdMinus"), QStringLiteral("Minus"));
     m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
     m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
 
     m_text = new ByteTextEdit;
     m_text->setObjectName(QStringLiteral("txtText"));
@@ -125,6 +130,7 @@ void frmTool3::createLayout()
     page->addWidget(m_stripArea);
     page->addLayout(lower, 1);
     setCentralWidget(central);
+    setTabChain({m_strip, m_nudgedCharacter, m_plus, m_minus, m_load, m_save, m_text});
 }
 
 void frmTool3::connectControls()

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,6 +82,8 @@ void frmLensor::createControls()
     m_reduce = createButton(QStringLiteral("cmdReducer"), QStringLiteral("Reduce Cipher"));
     m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
     m_clear = createButton(QStringLiteral("cmdClear"), QStringLiteral("Clear Screen"));
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
 
     m_text = new ByteTextEdit;
     m_text->setObjectName(QStringLiteral("txtText"));
@@ -124,6 +127,7 @@ void frmLensor::createLayout()
     page->addLayout(codeRow);
     page->addLayout(lower, 1);
     setCentralWidget(central);
+    setTabChain({m_load, m_reduce, m_save, m_clear, m_text});
 }
 
 void frmLensor::connectControls()

@@ -3,7 +3,9 @@
 #include "RandomSource.h"
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
+#include "frmLensor.h"
 #include "frmPuzzle.h"
+#include "frmTool3.h"
 #include "frmTarvik.h"
 #include "frmVexlore.h"
 
@@ -95,8 +97,12 @@ void KeyboardTest::open(const QString& program)
         m_window = std::make_unique<frmVexlore>(*m_dialogs, *m_printer);
     else if (program == "Tarvik")
         m_window = std::make_unique<frmTarvik>(*m_dialogs, *m_printer);
-    else
+    else if (program == "puzzle")
         m_window = std::make_unique<frmPuzzle>(*m_random, *m_dialogs);
+    else if (program == "Lensor")
+        m_window = std::make_unique<frmLensor>(*m_dialogs);
+    else
+        m_window = std::make_unique<frmTool3>(*m_dialogs);
     m_window->resize(1600, 900);
     m_window->show();
     // Shortcuts and focus go to the active window; the offscreen platform
@@ -138,6 +144,12 @@ void KeyboardTest::tabVisitsControlsInReadingOrder_data()
         << QStringList{"Bits Times 2", "Cipher", "Decipher", "Load", "Save", "Print", "Erase Text", "Text"};
     QTest::newRow("puzzle maker: the buttons top down, then the text")
         << "puzzle" << QStringList{"Cipher Text", "Save", "Load File", "Erase Text", "Text"};
+    QTest::newRow("viewer: the buttons top down, then the text")
+        << "Lensor" << QStringList{"Load", "Reduce Cipher", "Save", "Clear Screen", "Text"};
+    QTest::newRow("corrector: the strip, then the column top down, then the text")
+        << "Mendrel"
+        << QStringList{"Characters of codes 1 to 255", "Character of the last Plus or Minus", "Plus", "Minus",
+                       "Load File", "Save", "Text"};
 }
 
 void KeyboardTest::tabVisitsControlsInReadingOrder()
@@ -173,6 +185,10 @@ void KeyboardTest::standardKeysRunFileCommands_data()
     QTest::newRow("puzzle maker Ctrl+O loads") << "puzzle" << "Ctrl+O" << "load";
     QTest::newRow("puzzle maker Ctrl+S saves") << "puzzle" << "Ctrl+S" << "save";
     QTest::newRow("puzzle maker has no Print for Ctrl+P") << "puzzle" << "Ctrl+P" << "nothing";
+    QTest::newRow("viewer Ctrl+O loads") << "Lensor" << "Ctrl+O" << "load";
+    QTest::newRow("viewer Ctrl+S saves") << "Lensor" << "Ctrl+S" << "save";
+    QTest::newRow("corrector Ctrl+O loads") << "Mendrel" << "Ctrl+O" << "load";
+    QTest::newRow("corrector Ctrl+S saves") << "Mendrel" << "Ctrl+S" << "save";
 }
 
 void KeyboardTest::standardKeysRunFileCommands()
