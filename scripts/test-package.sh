@@ -12,7 +12,7 @@ bash "$here/scripts/setup.sh" desktop-file-utils appstream
 if [ $# -gt 0 ]; then
   deb=$(realpath "$1")
 else
-  deb=$(bash "$here/scripts/package.sh" | tail -n 1)
+  deb=$(bash "$here/scripts/package.sh")
 fi
 
 failures=0
