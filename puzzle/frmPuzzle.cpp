@@ -2,6 +2,8 @@
 
 #include "ByteTextEdit.h"
 #include "Dialogs.h"
+#include "FileCommands.h"
+#include "NamedButton.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
 #include "TabChain.h"
@@ -32,9 +34,7 @@ FileDialogSetup saveSetup()
 
 QPushButton* createButton(const QString& name, const QString& caption, const QColor& colour)
 {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAccessibleName(caption);
+    auto* button = createNamedButton(name, caption);
     button->setMinimumSize(kButtonSize);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour);
@@ -121,27 +121,16 @@ void frmPuzzle::eraseText()
 
 void frmPuzzle::loadFile()
 {
-    const auto path = m_dialogs.openFile(loadSetup());
-    if (!path)
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord);
+    if (!record)
         return;
-    const auto loaded = RecordFile::loadTextRecord(*path);
-    if (!loaded.ok()) {
-        m_dialogs.showError(loaded.error);
-        return;
-    }
-    m_puzzle.load(loaded.record);
+    m_puzzle.load(*record);
     showText();
 }
 
 void frmPuzzle::saveFile()
 {
-    const TextRecord record = m_puzzle.record();
-    const auto path = m_dialogs.saveFile(saveSetup());
-    if (!path)
-        return;
-    const QString error = RecordFile::save(*path, record);
-    if (!error.isEmpty())
-        m_dialogs.showError(error);
+    askAndSave(m_dialogs, saveSetup(), m_puzzle.record());
 }
 
 // One information window, made on first choice and shown again after that.

@@ -85,7 +85,7 @@ void Workbench::zeroCounters()
 QList<int> Workbench::shiftedSlots(int position) const
 {
     QList<int> targets{position};
-    // The periods under which the position comes back within the targets,
+    // The periods under which the position comes back within the 64 slots,
     // tested in increasing order; the first armed one acts alone.
     const int lastPeriod = std::min(kPositionCount, kSlotCount - position);
     for (int period = position; period <= lastPeriod; ++period) {

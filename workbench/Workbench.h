@@ -3,8 +3,8 @@
 #include "Records.h"
 
 #include <QByteArray>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class LinePrinter;

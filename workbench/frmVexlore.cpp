@@ -4,6 +4,8 @@
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
 #include "Dialogs.h"
+#include "FileCommands.h"
+#include "NamedButton.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
 #include "SlotKeys.h"
@@ -84,13 +86,19 @@ void frmVexlore::createControls()
     m_counters = m_firstRow->counterLabels() + m_secondRow->counterLabels();
 
     for (int position = 1; position <= Workbench::kPositionCount; ++position) {
-        m_plusButtons << createButton(ControlNames::plusButtonName(position), ControlNames::plusCaption(position));
-        m_minusButtons << createButton(ControlNames::minusButtonName(position), ControlNames::minusCaption(position));
+        m_plusButtons << createNamedButton(ControlNames::plusButtonName(position), ControlNames::plusCaption(position));
+        m_minusButtons << createNamedButton(ControlNames::minusButtonName(position), ControlNames::minusCaption(position));
     }
 
     m_message = new ByteTextEdit;
     m_message->setObjectName(QStringLiteral("rtfMessage"));
     m_message->setAccessibleName(QStringLiteral("Message"));
+    // A ciphertext is often one paragraph of 65,535 characters; the code page
+    // needs no glyph shaping, and leaving it out halves the time the box
+    // takes to show a new message.
+    QFont messageFont = m_message->font();
+    messageFont.setStyleStrategy(QFont::PreferNoShaping);
+    m_message->setFont(messageFont);
 
     m_bits = new QComboBox;
     m_bits->setObjectName(QStringLiteral("cboBits"));
@@ -103,16 +111,16 @@ void frmVexlore::createControls()
     m_bits->setMinimumContentsLength(28);
     m_bits->setAccessibleName(QStringLiteral("Bit strength"));
 
-    m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
-    m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save File"));
-    m_apply = createButton(QStringLiteral("cmdApply"), QStringLiteral("Apply Digits and Decipher "));
-    m_resetBits = createButton(QStringLiteral("cmdResetBits"), QStringLiteral("Reset Encryption Bits  (Click Second)"));
-    m_code = createButton(QStringLiteral("cmdCode"), QStringLiteral("Transposition Code"));
-    m_decode = createButton(QStringLiteral("cmdDecode"), QStringLiteral("Transposition Decode"));
-    m_skipSet = createButton(QStringLiteral("cmdSettwo"), QStringLiteral("Skip Set"));
-    m_startOver = createButton(QStringLiteral("cmdStartOver"), QStringLiteral("Start Over"));
-    m_print = createButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"));
-    m_reverse = createButton(QStringLiteral("cmdReverse"), QStringLiteral("Reverse"));
+    m_load = createNamedButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
+    m_save = createNamedButton(QStringLiteral("cmdSave"), QStringLiteral("Save File"));
+    m_apply = createNamedButton(QStringLiteral("cmdApply"), QStringLiteral("Apply Digits and Decipher "));
+    m_resetBits = createNamedButton(QStringLiteral("cmdResetBits"), QStringLiteral("Reset Encryption Bits  (Click Second)"));
+    m_code = createNamedButton(QStringLiteral("cmdCode"), QStringLiteral("Transposition Code"));
+    m_decode = createNamedButton(QStringLiteral("cmdDecode"), QStringLiteral("Transposition Decode"));
+    m_skipSet = createNamedButton(QStringLiteral("cmdSettwo"), QStringLiteral("Skip Set"));
+    m_startOver = createNamedButton(QStringLiteral("cmdStartOver"), QStringLiteral("Start Over"));
+    m_print = createNamedButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"));
+    m_reverse = createNamedButton(QStringLiteral("cmdReverse"), QStringLiteral("Reverse"));
 
     m_transpositionCount = createLabel(this, QStringLiteral("lbltransnumb"), QString());
     m_transpositionCount->setAccessibleDescription(QStringLiteral("Transposition count"));
@@ -123,14 +131,6 @@ void frmVexlore::createControls()
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("tmrTimer"));
-}
-
-QPushButton* frmVexlore::createButton(const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAccessibleName(caption.trimmed());
-    return button;
 }
 
 QWidget* frmVexlore::createButtonPairs(int firstPair, int lastPair)
@@ -266,27 +266,17 @@ void frmVexlore::tickTimer()
 void frmVexlore::loadFile()
 {
     m_workbench.clearApplied();
-    const auto path = m_dialogs.openFile(loadSetup());
-    if (!path)
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadWorkbenchRecord);
+    if (!record)
         return;
-    const auto loaded = RecordFile::loadWorkbenchRecord(*path);
-    if (!loaded.ok()) {
-        m_dialogs.showError(loaded.error);
-        return;
-    }
-    m_workbench.load(loaded.record);
+    m_workbench.load(*record);
     showBitSelection();
     showState();
 }
 
 void frmVexlore::saveFile()
 {
-    const auto path = m_dialogs.saveFile(saveSetup());
-    if (!path)
-        return;
-    const QString error = RecordFile::save(*path, m_workbench.record());
-    if (!error.isEmpty())
-        m_dialogs.showError(error);
+    askAndSave(m_dialogs, saveSetup(), m_workbench.record());
 }
 
 void frmVexlore::resetBits()

@@ -31,7 +31,6 @@ private:
     void createControls();
     void createLayout();
     void connectControls();
-    QPushButton* createButton(const QString& name, const QString& caption);
     QWidget* createButtonPairs(int firstPair, int lastPair);
     void createKeyboardAccess();
     QList<QWidget*> shiftButtonsByRow(int firstPair, int lastPair) const;

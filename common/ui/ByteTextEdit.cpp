@@ -5,8 +5,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -27,11 +29,30 @@ ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
         if (!m_settingBytes)
             emit bytesEdited();
     });
+    connect(document(), &QTextDocument::contentsChange, this, &ByteTextEdit::keepShapedText);
+}
+
+void ByteTextEdit::keepShapedText(int from, int, int charsAdded)
+{
+    // A paragraph's layout drops its shaped glyphs once it is laid out, so
+    // the cursor and every repaint would shape the paragraph again; for a
+    // paragraph of 65,535 characters that costs as much as the layout itself.
+    QTextBlock block = document()->findBlock(from);
+    while (block.isValid() && block.position() <= from + charsAdded) {
+        block.layout()->setCacheEnabled(true);
+        block = block.next();
+    }
 }
 
 void ByteTextEdit::setBytes(const QByteArray& bytes)
 {
     m_settingBytes = true;
+    // Replacing a one-paragraph text by another one makes the plain-text
+    // layout lay the new paragraph out twice at once; from two paragraphs it
+    // lays it out once. A ciphertext of 65,535 characters is often one
+    // paragraph, so this halves the cost of showing it.
+    if (document()->blockCount() == 1)
+        setPlainText(QStringLiteral("\n"));
     setPlainText(ByteText::toDisplay(bytes, ByteText::Box::MultiLine));
     m_settingBytes = false;
 }

@@ -32,6 +32,7 @@ protected:
 
 private:
     QString withoutUnmappable(const QString& text);
+    void keepShapedText(int from, int charsRemoved, int charsAdded);
 
     bool m_settingBytes = false;
 };

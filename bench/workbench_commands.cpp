@@ -1,0 +1,195 @@
+// Times every workbench command on a message of 65,535 characters, from the
+// click on its button to the window repainted, with the real window on the
+// offscreen platform. Run by hand: bench_workbench_commands [repetitions]
+//
+// Two figures per run: the wall-clock time, and the processor time of the
+// window's thread, which leaves out the time other programs on a busy
+// machine take from it. The goal is 16 ms, one frame.
+
+#include "ControlNames.h"
+#include "DigitKey.h"
+#include "RecordFile.h"
+#include "RecordingPrinter.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "frmVexlore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+constexpr qsizetype kMessageLength = 65535;
+constexpr double kGoalMilliseconds = 16.0;
+
+double threadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Prose-like lines of about 70 characters, enciphered with a 16-digit key:
+// the line breaks turn into other control codes, so the ciphertext is one
+// paragraph of 65,535 characters, the hardest case for the message box.
+QByteArray ciphertext()
+{
+    const QByteArray words[] = {"the", "cipher", "at", "noon", "river", "and", "a", "ledger", "bridge", "wait"};
+    QByteArray plain;
+    int line = 0;
+    for (int i = 0; plain.size() < kMessageLength; ++i) {
+        const QByteArray& word = words[(i * 7 + i / 3) % 10];
+        plain += word;
+        line += int(word.size()) + 1;
+        if (line > 70) {
+            plain += "\r\n";
+            line = 0;
+        } else {
+            plain += ' ';
+        }
+    }
+    plain.truncate(kMessageLength);
+    return DigitKey::encipher(plain, DigitKey::shiftValues("3141592653589793")).text;
+}
+
+struct Timing {
+    double wall;
+    double cpu;
+};
+
+class Bench {
+public:
+    explicit Bench(frmVexlore& window) : m_window(window) { }
+
+    QPushButton* button(const QString& name) const
+    {
+        auto* found = m_window.findChild<QPushButton*>(name);
+        if (!found)
+            qFatal("no button %s", qPrintable(name));
+        return found;
+    }
+
+    // Whatever a click leaves for the event loop: layout requests and the
+    // repaint of what changed, without waiting for the platform's frame timer.
+    // The update request goes to the window's widget, which paints what is
+    // marked dirty (sent to the platform window it would repaint everything).
+    void windowUpdated()
+    {
+        QCoreApplication::sendPostedEvents();
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&m_window, &update);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    Timing timeClick(QPushButton* target)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = threadCpuMilliseconds();
+        QTest::mouseClick(target, Qt::LeftButton);
+        windowUpdated();
+        return {timer.nsecsElapsed() / 1e6, threadCpuMilliseconds() - cpuStart};
+    }
+
+    // Runs prepare (not timed) and the click (timed) the given number of
+    // times after one run to warm up; prints the median and slowest of both
+    // figures.
+    bool report(const char* name, const QString& buttonName, int repetitions,
+                const std::function<void()>& prepare = [] {})
+    {
+        QList<double> walls;
+        QList<double> cpus;
+        // The first run, not counted, fills the font and glyph caches.
+        prepare();
+        timeClick(button(buttonName));
+        for (int i = 0; i < repetitions; ++i) {
+            prepare();
+            windowUpdated();
+            const Timing timing = timeClick(button(buttonName));
+            walls << timing.wall;
+            cpus << timing.cpu;
+        }
+        std::sort(walls.begin(), walls.end());
+        std::sort(cpus.begin(), cpus.end());
+        const bool ok = cpus.last() <= kGoalMilliseconds;
+        std::printf("%-26s %8.2f %8.2f %8.2f %8.2f   %s\n", name, walls[walls.size() / 2], walls.last(),
+                    cpus[cpus.size() / 2], cpus.last(), ok ? "ok" : "OVER");
+        return ok;
+    }
+
+private:
+    frmVexlore& m_window;
+};
+
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+
+    TempFolder folder;
+    if (!RecordFile::save(folder.path("cipher.txt"), TextRecord{ciphertext()}).isEmpty())
+        qFatal("the ciphertext was not saved");
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    frmVexlore window(dialogs, printer);
+    window.resize(1920, 1040);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window was not shown");
+
+    Bench bench(window);
+    dialogs.fileAnswers << folder.path("cipher.txt");
+    QTest::mouseClick(bench.button("cmdLoad"), Qt::LeftButton);
+    if (window.workbench().message().size() != kMessageLength)
+        qFatal("the message was not loaded");
+    auto* bits = window.findChild<QComboBox*>("cboBits");
+    bits->setCurrentIndex(bits->findText("128 Bit Encryption"));
+    window.tickTimer();
+    bench.windowUpdated();
+
+    std::printf("%lld characters, %d runs each, milliseconds from click to window updated (load average %s)\n",
+                qlonglong(kMessageLength), repetitions, loadAverage().constData());
+    std::printf("%-26s %17s %17s\n", "", "wall clock", "processor");
+    std::printf("%-26s %8s %8s %8s %8s\n", "command", "median", "slowest", "median", "slowest");
+
+    const auto click = [&](const QString& name) { bench.button(name)->click(); };
+    const auto setCounters = [&] {
+        click("cmdStartOver");
+        for (int position = 1; position <= 16; ++position)
+            click(ControlNames::minusButtonName(position));
+    };
+    bool allOk = true;
+    allOk &= bench.report("#1 Minus (period 16)", ControlNames::minusButtonName(1), repetitions);
+    allOk &= bench.report("#1 Plus (period 16)", ControlNames::plusButtonName(1), repetitions);
+    allOk &= bench.report("#40 Plus", ControlNames::plusButtonName(40), repetitions);
+    allOk &= bench.report("Apply Digits and Decipher", "cmdApply", repetitions, setCounters);
+    allOk &= bench.report("Start Over", "cmdStartOver", repetitions, [&] { click("cmdReverse"); });
+    allOk &= bench.report("Skip Set", "cmdSettwo", repetitions);
+    allOk &= bench.report("Reverse", "cmdReverse", repetitions);
+    allOk &= bench.report("Transposition Code", "cmdCode", repetitions, [&] { click("cmdStartOver"); });
+    allOk &= bench.report("Transposition Decode", "cmdDecode", repetitions, [&] { click("cmdStartOver"); });
+    allOk &= bench.report("Print", "cmdPrint", repetitions);
+    if (printer.documentsEnded != repetitions + 1)
+        qFatal("the listing was not printed");
+    std::printf("%s\n", allOk ? "every command within 16 ms of processor time"
+                              : "some command took more than 16 ms of processor time");
+    return allOk ? 0 : 1;
+}

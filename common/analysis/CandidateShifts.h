@@ -1,0 +1,12 @@
+#pragma once
+
+#include "EnglishModel.h"
+
+#include <QByteArrayView>
+
+#include <vector>
+
+// For each key position of a period, the shifts (0 to 9) whose single-code
+// score over the position's characters lies within margin (natural-log
+// units) of the position's best; the others are too unlikely to matter.
+std::vector<std::vector<int>> candidateShifts(const EnglishModel& model, QByteArrayView text, int period, float margin);

@@ -1,0 +1,205 @@
+#include "EnglishModel.h"
+
+#include "EnglishCounts.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Codes that typed English may contain besides those seen in the source prose
+// get most of the mass set aside for unseen codes; the rest goes to all codes.
+bool isTypable(int code)
+{
+    return (code >= 32 && code < 127) || code == 13 || code == 10 || code == 9;
+}
+
+constexpr double unseenWeight = 8.0;
+
+int folded(int code)
+{
+    return code >= 'A' && code <= 'Z' ? code + 32 : code;
+}
+
+bool isLetter(int code)
+{
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+}
+
+}
+
+const EnglishModel& EnglishModel::standard()
+{
+    static const EnglishModel model;
+    return model;
+}
+
+EnglishModel::EnglishModel()
+    : m_singleShares(256)
+    , m_singles(codeCount, impossible)
+    , m_pairs(std::size_t(codeCount) * codeCount, impossible)
+    , m_symbols(codeCount, 0)
+    , m_tripleCorrections(std::size_t(symbolCount) * symbolCount * symbolCount, 0.0f)
+{
+    buildSingles();
+    buildRuns();
+    buildPairs();
+    buildTriples();
+    buildFoldedRuns();
+    buildCases();
+}
+
+std::uint64_t EnglishModel::key(const int* codes, int length)
+{
+    std::uint64_t k = std::uint64_t(length);
+    for (int i = 0; i < length; ++i)
+        k = (k << 8) | std::uint64_t(codes[i]);
+    return k;
+}
+
+void EnglishModel::buildSingles()
+{
+    double total = 0;
+    int typable = 0;
+    for (int c = 0; c < 256; ++c) {
+        total += double(EnglishCounts::singles[c]);
+        typable += isTypable(c) ? 1 : 0;
+    }
+    for (int c = 0; c < 256; ++c) {
+        const double base = 0.1 / 256 + (isTypable(c) ? 0.9 / typable : 0.0);
+        m_singleShares[c] = (double(EnglishCounts::singles[c]) + unseenWeight * base) / (total + unseenWeight);
+        m_singles[c - lowestCode] = float(std::log(m_singleShares[c]));
+    }
+}
+
+void EnglishModel::buildRuns()
+{
+    for (int i = 0; i < EnglishCounts::runCount; ++i) {
+        const EnglishCounts::Run& run = EnglishCounts::runs[i];
+        int codes[EnglishCounts::longestRun];
+        for (int k = 0; k < run.length; ++k)
+            codes[k] = run.codes[k];
+        m_runs.add(key(codes, run.length), double(run.count), 0.0);
+        m_contexts.add(key(codes, run.length - 1), double(run.count), 1.0);
+    }
+}
+
+double EnglishModel::runCount(const RunTable& runs, const int* codes, int length)
+{
+    const RunTable::Entry* entry = runs.find(key(codes, length));
+    return entry ? entry->total : 0.0;
+}
+
+// Witten-Bell smoothing: after a context that was followed by t different
+// codes in n runs, a code seen k times after it gets (k + t * q) / (n + t),
+// q being its probability after the context one code shorter.
+void EnglishModel::buildPairs()
+{
+    for (int a = 0; a < 256; ++a) {
+        const RunTable::Entry* context = m_contexts.find(key(&a, 1));
+        for (int b = 0; b < 256; ++b) {
+            double share = m_singleShares[b];
+            if (context) {
+                const int run[2] = {a, b};
+                share = (runCount(m_runs, run, 2) + context->kinds * share) / (context->total + context->kinds);
+            }
+            m_pairs[index(a, b)] = float(std::log(share));
+        }
+    }
+}
+
+void EnglishModel::buildTriples()
+{
+    std::vector<int> typable;
+    for (int c = 0; c < 256; ++c) {
+        if (c == 13 || c == 10 || (c >= 32 && c < 127)) {
+            typable.push_back(c);
+            m_symbols[c - lowestCode] = int(typable.size());
+        }
+    }
+    for (int a : typable) {
+        for (int b : typable) {
+            const int context[2] = {a, b};
+            const RunTable::Entry* found = m_contexts.find(key(context, 2));
+            if (!found)
+                continue;
+            for (int c : typable) {
+                const int run[3] = {a, b, c};
+                const double share = (runCount(m_runs, run, 3) + found->kinds * std::exp(double(next(b, c))))
+                    / (found->total + found->kinds);
+                m_tripleCorrections[(symbol(a) * symbolCount + symbol(b)) * symbolCount + symbol(c)]
+                    = float(std::log(share)) - next(b, c);
+            }
+        }
+    }
+}
+
+void EnglishModel::buildFoldedRuns()
+{
+    std::map<std::vector<int>, double> runs;
+    for (int i = 0; i < EnglishCounts::runCount; ++i) {
+        const EnglishCounts::Run& run = EnglishCounts::runs[i];
+        std::vector<int> codes;
+        for (int k = 0; k < run.length; ++k)
+            codes.push_back(folded(run.codes[k]));
+        runs[codes] += double(run.count);
+    }
+    for (const auto& [codes, count] : runs) {
+        m_foldedRuns.add(key(codes.data(), int(codes.size())), count, 0.0);
+        m_foldedContexts.add(key(codes.data(), int(codes.size()) - 1), count, 1.0);
+    }
+    for (int c = 0; c < 256; ++c)
+        m_singleFoldedShares[folded(c)] += m_singleShares[c];
+}
+
+int EnglishModel::caseClass(int code)
+{
+    if (code >= 'A' && code <= 'Z')
+        return 0;
+    return code >= 'a' && code <= 'z' ? 1 : 2;
+}
+
+void EnglishModel::buildCases()
+{
+    double counts[3][2] = {{1, 1}, {1, 1}, {1, 1}};
+    for (int i = 0; i < EnglishCounts::runCount; ++i) {
+        const EnglishCounts::Run& run = EnglishCounts::runs[i];
+        if (run.length == 2 && isLetter(run.codes[1]))
+            counts[caseClass(run.codes[0])][run.codes[1] >= 'a' ? 1 : 0] += double(run.count);
+    }
+    for (auto& row : counts) {
+        const double total = row[0] + row[1];
+        m_capitalScores[&row - counts][0] = std::log(row[0] / total);
+        m_capitalScores[&row - counts][1] = std::log(row[1] / total);
+    }
+}
+
+float EnglishModel::after(const int* history, int historyLength, int code) const
+{
+    if (code < 0 || code > 255)
+        return impossible;
+    const int usable = historyLength < longestHistory ? historyLength : longestHistory;
+    int run[longestHistory + 1];
+    for (int k = 0; k < usable; ++k)
+        run[k] = history[k - usable];
+    double caseScore = 0;
+    if (isLetter(code)) {
+        const int before = usable > 0 ? run[usable - 1] : ' ';
+        caseScore = m_capitalScores[before >= 0 && before <= 255 ? caseClass(before) : 2][code >= 'a' ? 1 : 0];
+    }
+    double share = m_singleFoldedShares[folded(code)];
+    for (int length = 1; length <= usable; ++length) {
+        const int* context = run + usable - length;
+        if (context[0] < 0 || context[0] > 255)
+            break;
+        int foldedRun[longestHistory + 1];
+        for (int k = 0; k < length; ++k)
+            foldedRun[k] = folded(context[k]);
+        foldedRun[length] = folded(code);
+        const RunTable::Entry* found = m_foldedContexts.find(key(foldedRun, length));
+        if (!found)
+            break;
+        share = (runCount(m_foldedRuns, foldedRun, length + 1) + found->kinds * share) / (found->total + found->kinds);
+    }
+    return float(std::log(share) + caseScore);
+}
