@@ -31,8 +31,7 @@ private slots:
     void arrowKeysStepBetweenSlots();
 
 private:
-    void open(const QString& program);
-    QWidget* control(const QString& name) const;
+    [[nodiscard]] bool open(const QString& program);
     QStringList tabChainNames() const;
 
     std::unique_ptr<ScriptedDialogs> m_dialogs;
@@ -91,7 +90,7 @@ void KeyboardTest::cleanup()
     m_window.reset();
 }
 
-void KeyboardTest::open(const QString& program)
+bool KeyboardTest::open(const QString& program)
 {
     if (program == "vexlab")
         m_window = std::make_unique<frmVexlore>(*m_dialogs, *m_printer);
@@ -108,15 +107,7 @@ void KeyboardTest::open(const QString& program)
     // Shortcuts and focus go to the active window; the offscreen platform
     // activates it at once, with no window manager involved.
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-QWidget* KeyboardTest::control(const QString& name) const
-{
-    auto* found = m_window->findChild<QWidget*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
+    return QTest::qWaitForWindowActive(m_window.get());
 }
 
 // The controls that Tab reaches, by accessible name, from the first one on.
@@ -156,7 +147,7 @@ void KeyboardTest::tabVisitsControlsInReadingOrder()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, order);
-    open(program);
+    QVERIFY(open(program));
 
     QCOMPARE(tabChainNames(), order);
 
@@ -196,7 +187,7 @@ void KeyboardTest::standardKeysRunFileCommands()
     QFETCH(QString, program);
     QFETCH(QString, key);
     QFETCH(QString, command);
-    open(program);
+    QVERIFY(open(program));
     m_dialogs->fileAnswers = {std::nullopt}; // the dialog is cancelled
 
     // Typed while the text box has the focus, as a user would.
@@ -243,7 +234,7 @@ void KeyboardTest::arrowKeysStepBetweenSlots()
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    open("vexlab");
+    QVERIFY(open("vexlab"));
     const auto boxes = m_window->findChildren<ByteLineEdit*>();
     const auto slotNamed = [&](int slot) {
         for (ByteLineEdit* box : boxes)
