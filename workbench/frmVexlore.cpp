@@ -110,6 +110,7 @@ void frmVexlore::createControls()
     m_bits->setMaxVisibleItems(20);
     m_bits->setMinimumContentsLength(28);
     m_bits->setAccessibleName(QStringLiteral("Bit strength"));
+    m_bitsEdit->setAccessibleName(QStringLiteral("Bit strength"));
 
     m_load = createNamedButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
     m_save = createNamedButton(QStringLiteral("cmdSave"), QStringLiteral("Save File"));
