@@ -2,9 +2,12 @@
 
 #include "ByteTextEdit.h"
 #include "Dialogs.h"
+#include "FileCommands.h"
+#include "NamedButton.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -83,6 +86,9 @@ void frmTarvik::createControls()
     m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), kSaveColour);
     m_print = createButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"), kPrintColour);
     m_erase = createButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), kEraseColour);
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
+    m_print->setShortcut(QKeySequence::Print);
 
     m_text = new ByteTextEdit;
     m_text->setObjectName(QStringLiteral("txtText"));
@@ -93,9 +99,7 @@ void frmTarvik::createControls()
 
 QPushButton* frmTarvik::createButton(const QString& name, const QString& caption, const QColor& colour)
 {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAccessibleName(caption);
+    auto* button = createNamedButton(name, caption);
     button->setMinimumHeight(kButtonHeight);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour);
@@ -133,6 +137,7 @@ void frmTarvik::createLayout()
     page->addWidget(columnPanel);
     page->addWidget(m_text, 1);
     setCentralWidget(central);
+    setTabChain({m_double, m_cipher, m_decipher, m_load, m_save, m_print, m_erase, m_text});
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowColour);
@@ -174,28 +179,17 @@ void frmTarvik::showKeyedResult(const QString& refusal)
 
 void frmTarvik::loadFile()
 {
-    const auto path = m_dialogs.openFile(loadSetup());
-    if (!path)
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadKeyedTextRecord);
+    if (!record)
         return;
-    const auto loaded = RecordFile::loadKeyedTextRecord(*path);
-    if (!loaded.ok()) {
-        m_dialogs.showError(loaded.error);
-        return;
-    }
-    m_tool.load(loaded.record);
+    m_tool.load(*record);
     showText();
     showBitStrength();
 }
 
 void frmTarvik::saveFile()
 {
-    const KeyedTextRecord record = m_tool.record();
-    const auto path = m_dialogs.saveFile(saveSetup());
-    if (!path)
-        return;
-    const QString error = RecordFile::save(*path, record);
-    if (!error.isEmpty())
-        m_dialogs.showError(error);
+    askAndSave(m_dialogs, saveSetup(), m_tool.record());
 }
 
 void frmTarvik::printText()

@@ -3,8 +3,11 @@
 #include "ByteLineEdit.h"
 #include "ByteTextEdit.h"
 #include "Dialogs.h"
+#include "FileCommands.h"
+#include "NamedButton.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 #include "frmInfo.h"
 
 #include <QAction>
@@ -29,14 +32,6 @@ FileDialogSetup loadSetup()
 FileDialogSetup saveSetup()
 {
     return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("Vadedir.txt"), QStringLiteral("Txt")};
-}
-
-QPushButton* createButton(const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAccessibleName(caption);
-    return button;
 }
 
 // The width a line box needs to show its whole text without scrolling.
@@ -75,6 +70,8 @@ void frmTool3::createControls()
     m_stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_stripArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stripArea->setFrameShape(QFrame::NoFrame);
+    // Tab stops at the strip itself, not once more at the area around it.
+    m_stripArea->setFocusPolicy(Qt::NoFocus);
     m_stripArea->setFixedHeight(m_strip->sizeHint().height() + m_stripArea->horizontalScrollBar()->sizeHint().height());
 
     m_nudgedCharacter = new ByteLineEdit;
@@ -87,10 +84,12 @@ void frmTool3::createControls()
     m_nudgedCharacter->setAlignment(Qt::AlignCenter);
     m_nudgedCharacter->setFixedWidth(2 * m_nudgedCharacter->fontMetrics().height());
 
-    m_plus = createButton(QStringLiteral("cmdPlus"), QStringLiteral("Plus"));
-    m_minus = createButton(QStringLiteral("cmdMinus"), QStringLiteral("Minus"));
-    m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
-    m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    m_plus = createNamedButton(QStringLiteral("cmdPlus"), QStringLiteral("Plus"));
+    m_minus = createNamedButton(QStringLiteral("cmdMinus"), QStringLiteral("Minus"));
+    m_load = createNamedButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
+    m_save = createNamedButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
 
     m_text = new ByteTextEdit;
     m_text->setObjectName(QStringLiteral("txtText"));
@@ -125,6 +124,7 @@ void frmTool3::createLayout()
     page->addWidget(m_stripArea);
     page->addLayout(lower, 1);
     setCentralWidget(central);
+    setTabChain({m_strip, m_nudgedCharacter, m_plus, m_minus, m_load, m_save, m_text});
 }
 
 void frmTool3::connectControls()
@@ -153,27 +153,16 @@ void frmTool3::nudge(int step)
 
 void frmTool3::loadFile()
 {
-    const auto path = m_dialogs.openFile(loadSetup());
-    if (!path)
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord);
+    if (!record)
         return;
-    const auto loaded = RecordFile::loadTextRecord(*path);
-    if (!loaded.ok()) {
-        m_dialogs.showError(loaded.error);
-        return;
-    }
-    m_corrector.load(loaded.record);
+    m_corrector.load(*record);
     m_text->setBytes(m_corrector.text());
 }
 
 void frmTool3::saveFile()
 {
-    const TextRecord record = m_corrector.record();
-    const auto path = m_dialogs.saveFile(saveSetup());
-    if (!path)
-        return;
-    const QString error = RecordFile::save(*path, record);
-    if (!error.isEmpty())
-        m_dialogs.showError(error);
+    askAndSave(m_dialogs, saveSetup(), m_corrector.record());
 }
 
 void frmTool3::showInfo()

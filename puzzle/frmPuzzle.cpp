@@ -2,8 +2,11 @@
 
 #include "ByteTextEdit.h"
 #include "Dialogs.h"
+#include "FileCommands.h"
+#include "NamedButton.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 #include "frmPuzinfo.h"
 
 #include <QAction>
@@ -31,9 +34,7 @@ FileDialogSetup saveSetup()
 
 QPushButton* createButton(const QString& name, const QString& caption, const QColor& colour)
 {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAccessibleName(caption);
+    auto* button = createNamedButton(name, caption);
     button->setMinimumSize(kButtonSize);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour);
@@ -61,6 +62,8 @@ void frmPuzzle::createControls()
     m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), QColor(0x8f, 0xbc, 0xe6));
     m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"), QColor(0xf2, 0xd3, 0x6b));
     m_erase = createButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), QColor(0xf0, 0x9a, 0x8c));
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
 
     m_text = new ByteTextEdit;
     m_text->setObjectName(QStringLiteral("txtText"));
@@ -80,6 +83,7 @@ void frmPuzzle::createLayout()
     page->addLayout(buttons);
     page->addWidget(m_text, 1);
     setCentralWidget(central);
+    setTabChain({m_cipher, m_save, m_load, m_erase, m_text});
 }
 
 void frmPuzzle::createMenu()
@@ -117,27 +121,16 @@ void frmPuzzle::eraseText()
 
 void frmPuzzle::loadFile()
 {
-    const auto path = m_dialogs.openFile(loadSetup());
-    if (!path)
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord);
+    if (!record)
         return;
-    const auto loaded = RecordFile::loadTextRecord(*path);
-    if (!loaded.ok()) {
-        m_dialogs.showError(loaded.error);
-        return;
-    }
-    m_puzzle.load(loaded.record);
+    m_puzzle.load(*record);
     showText();
 }
 
 void frmPuzzle::saveFile()
 {
-    const TextRecord record = m_puzzle.record();
-    const auto path = m_dialogs.saveFile(saveSetup());
-    if (!path)
-        return;
-    const QString error = RecordFile::save(*path, record);
-    if (!error.isEmpty())
-        m_dialogs.showError(error);
+    askAndSave(m_dialogs, saveSetup(), m_puzzle.record());
 }
 
 // One information window, made on first choice and shown again after that.

@@ -9,5 +9,5 @@ bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" "$here/build" -DVEX_TESTS=OFF >/dev/null
 b="$here/build"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$b/bench/startup/startup-benchmark" "$runs" \
-  "$b/bench/startup/minimal-window" \
+  "$b/bench/startup/minimal-window" "$b/bench/startup/label-window" \
   "$b/workbench/vexlab" "$b/ciphertool/Tarvik" "$b/puzzle/puzzle" "$b/viewer/Lensor" "$b/corrector/Mendrel"

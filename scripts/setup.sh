@@ -9,6 +9,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev  # charts of the workbench and the viewer (Charts needs the OpenGL module's CMake files)
   xvfb xauth openbox imagemagick x11-utils fonts-dejavu-core
   fonts-symbola  # glyphs for the control pictures that stand for codes 0 to 31 and 127
+  at-spi2-core dbus-daemon python3-pyatspi
   "$@"
 )
 

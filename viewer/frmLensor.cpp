@@ -3,8 +3,11 @@
 #include "ByteTextEdit.h"
 #include "CodeHistogram.h"
 #include "Dialogs.h"
+#include "FileCommands.h"
+#include "NamedButton.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,14 +39,6 @@ FileDialogSetup loadSetup()
 FileDialogSetup saveSetup()
 {
     return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("LensorV3"), QStringLiteral("txt")};
-}
-
-QPushButton* createButton(const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAccessibleName(caption);
-    return button;
 }
 
 // A value label: framed so that it shows where it stands while it is empty.
@@ -81,10 +76,12 @@ frmLensor::frmLensor(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), m
 
 void frmLensor::createControls()
 {
-    m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load"));
-    m_reduce = createButton(QStringLiteral("cmdReducer"), QStringLiteral("Reduce Cipher"));
-    m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
-    m_clear = createButton(QStringLiteral("cmdClear"), QStringLiteral("Clear Screen"));
+    m_load = createNamedButton(QStringLiteral("cmdLoad"), QStringLiteral("Load"));
+    m_reduce = createNamedButton(QStringLiteral("cmdReducer"), QStringLiteral("Reduce Cipher"));
+    m_save = createNamedButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    m_clear = createNamedButton(QStringLiteral("cmdClear"), QStringLiteral("Clear Screen"));
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
 
     m_text = new ByteTextEdit;
     m_text->setObjectName(QStringLiteral("txtText"));
@@ -140,6 +137,7 @@ void frmLensor::createLayout()
     page->addLayout(codeRow);
     page->addLayout(lower, 1);
     setCentralWidget(central);
+    setTabChain({m_load, m_reduce, m_save, m_clear, m_text});
 }
 
 void frmLensor::connectControls()
@@ -154,15 +152,10 @@ void frmLensor::connectControls()
 
 void frmLensor::loadFile()
 {
-    const auto path = m_dialogs.openFile(loadSetup());
-    if (!path)
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord);
+    if (!record)
         return;
-    const auto loaded = RecordFile::loadTextRecord(*path);
-    if (!loaded.ok()) {
-        m_dialogs.showError(loaded.error);
-        return;
-    }
-    m_reducer.load(loaded.record);
+    m_reducer.load(*record);
     showText();
     showLength();
     showHistogram();
@@ -187,13 +180,7 @@ void frmLensor::reduceCipher()
 
 void frmLensor::saveFile()
 {
-    const TextRecord record = m_reducer.record();
-    const auto path = m_dialogs.saveFile(saveSetup());
-    if (!path)
-        return;
-    const QString error = RecordFile::save(*path, record);
-    if (!error.isEmpty())
-        m_dialogs.showError(error);
+    askAndSave(m_dialogs, saveSetup(), m_reducer.record());
 }
 
 void frmLensor::clearScreen()

@@ -4,11 +4,15 @@
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
 #include "Dialogs.h"
+#include "FileCommands.h"
 #include "KeyAnalysis.h"
+#include "NamedButton.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
+#include "SlotKeys.h"
 #include "SlotRow.h"
 #include "StatusNote.h"
+#include "TabChain.h"
 #include "frmPeriodChart.h"
 
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +75,7 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     createLayout();
     createMenus();
     connectControls();
+    createKeyboardAccess();
     statusBar();
     // Window load: the prompt is the first bit-selection text.
     showBitSelection();
@@ -84,8 +90,8 @@ void frmVexlore::createControls()
     m_counters = m_firstRow->counterLabels() + m_secondRow->counterLabels();
 
     for (int position = 1; position <= Workbench::kPositionCount; ++position) {
-        m_plusButtons << createButton(ControlNames::plusButtonName(position), ControlNames::plusCaption(position));
-        m_minusButtons << createButton(ControlNames::minusButtonName(position), ControlNames::minusCaption(position));
+        m_plusButtons << createNamedButton(ControlNames::plusButtonName(position), ControlNames::plusCaption(position));
+        m_minusButtons << createNamedButton(ControlNames::minusButtonName(position), ControlNames::minusCaption(position));
     }
 
     m_message = new ByteTextEdit;
@@ -108,17 +114,18 @@ void frmVexlore::createControls()
     m_bits->setMaxVisibleItems(20);
     m_bits->setMinimumContentsLength(28);
     m_bits->setAccessibleName(QStringLiteral("Bit strength"));
+    m_bitsEdit->setAccessibleName(QStringLiteral("Bit strength"));
 
-    m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
-    m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save File"));
-    m_apply = createButton(QStringLiteral("cmdApply"), QStringLiteral("Apply Digits and Decipher "));
-    m_resetBits = createButton(QStringLiteral("cmdResetBits"), QStringLiteral("Reset Encryption Bits  (Click Second)"));
-    m_code = createButton(QStringLiteral("cmdCode"), QStringLiteral("Transposition Code"));
-    m_decode = createButton(QStringLiteral("cmdDecode"), QStringLiteral("Transposition Decode"));
-    m_skipSet = createButton(QStringLiteral("cmdSettwo"), QStringLiteral("Skip Set"));
-    m_startOver = createButton(QStringLiteral("cmdStartOver"), QStringLiteral("Start Over"));
-    m_print = createButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"));
-    m_reverse = createButton(QStringLiteral("cmdReverse"), QStringLiteral("Reverse"));
+    m_load = createNamedButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
+    m_save = createNamedButton(QStringLiteral("cmdSave"), QStringLiteral("Save File"));
+    m_apply = createNamedButton(QStringLiteral("cmdApply"), QStringLiteral("Apply Digits and Decipher "));
+    m_resetBits = createNamedButton(QStringLiteral("cmdResetBits"), QStringLiteral("Reset Encryption Bits  (Click Second)"));
+    m_code = createNamedButton(QStringLiteral("cmdCode"), QStringLiteral("Transposition Code"));
+    m_decode = createNamedButton(QStringLiteral("cmdDecode"), QStringLiteral("Transposition Decode"));
+    m_skipSet = createNamedButton(QStringLiteral("cmdSettwo"), QStringLiteral("Skip Set"));
+    m_startOver = createNamedButton(QStringLiteral("cmdStartOver"), QStringLiteral("Start Over"));
+    m_print = createNamedButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"));
+    m_reverse = createNamedButton(QStringLiteral("cmdReverse"), QStringLiteral("Reverse"));
 
     m_transpositionCount = createLabel(this, QStringLiteral("lbltransnumb"), QString());
     m_transpositionCount->setAccessibleDescription(QStringLiteral("Transposition count"));
@@ -129,14 +136,6 @@ void frmVexlore::createControls()
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("tmrTimer"));
-}
-
-QPushButton* frmVexlore::createButton(const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAccessibleName(caption.trimmed());
-    return button;
 }
 
 QWidget* frmVexlore::createButtonPairs(int firstPair, int lastPair)
@@ -212,6 +211,40 @@ void frmVexlore::createMenus()
     m_suggestShifts->setObjectName(QStringLiteral("mnuSuggestShifts"));
 }
 
+// Tab goes as the eye reads: the slots, then the left panel, the message with
+// its commands, and the right panel, each row by row.
+void frmVexlore::createKeyboardAccess()
+{
+    m_load->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
+    m_print->setShortcut(QKeySequence::Print);
+
+    QList<QWidget*> chain(m_slots.begin(), m_slots.end());
+    chain << m_load << m_save << m_bits << shiftButtonsByRow(0, 1);
+    chain << m_message << m_apply << m_resetBits << m_code << m_decode << m_skipSet << m_startOver << m_print
+          << m_reverse;
+    chain << shiftButtonsByRow(2, 4);
+    setTabChain(chain);
+    new SlotKeys(m_slots, this);
+}
+
+QList<QWidget*> frmVexlore::shiftButtonsByRow(int firstPair, int lastPair) const
+{
+    QList<int> positions;
+    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+        const int pair = ControlNames::buttonColumnPair(position);
+        if (pair >= firstPair && pair <= lastPair)
+            positions << position;
+    }
+    std::stable_sort(positions.begin(), positions.end(), [](int a, int b) {
+        return ControlNames::buttonRow(a) < ControlNames::buttonRow(b);
+    });
+    QList<QWidget*> buttons;
+    for (int position : positions)
+        buttons << m_minusButtons[position - 1] << m_plusButtons[position - 1];
+    return buttons;
+}
+
 void frmVexlore::connectControls()
 {
     connect(m_findPeriod, &QAction::triggered, this, &frmVexlore::findKeyPeriod);
@@ -250,27 +283,17 @@ void frmVexlore::tickTimer()
 void frmVexlore::loadFile()
 {
     m_workbench.clearApplied();
-    const auto path = m_dialogs.openFile(loadSetup());
-    if (!path)
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadWorkbenchRecord);
+    if (!record)
         return;
-    const auto loaded = RecordFile::loadWorkbenchRecord(*path);
-    if (!loaded.ok()) {
-        m_dialogs.showError(loaded.error);
-        return;
-    }
-    m_workbench.load(loaded.record);
+    m_workbench.load(*record);
     showBitSelection();
     showState();
 }
 
 void frmVexlore::saveFile()
 {
-    const auto path = m_dialogs.saveFile(saveSetup());
-    if (!path)
-        return;
-    const QString error = RecordFile::save(*path, m_workbench.record());
-    if (!error.isEmpty())
-        m_dialogs.showError(error);
+    askAndSave(m_dialogs, saveSetup(), m_workbench.record());
 }
 
 void frmVexlore::resetBits()

@@ -34,8 +34,9 @@ private:
     void createLayout();
     void createMenus();
     void connectControls();
-    QPushButton* createButton(const QString& name, const QString& caption);
     QWidget* createButtonPairs(int firstPair, int lastPair);
+    void createKeyboardAccess();
+    QList<QWidget*> shiftButtonsByRow(int firstPair, int lastPair) const;
 
     void loadFile();
     void saveFile();

@@ -1,0 +1,15 @@
+// A second yardstick: a main window with one label, so the first text drawn
+// (which loads the font database) is paid as every real program pays it.
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Label"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Text")));
+    window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,11 @@
+#include "NamedButton.h"
+
+#include <QPushButton>
+
+QPushButton* createNamedButton(const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAccessibleName(caption.trimmed());
+    return button;
+}

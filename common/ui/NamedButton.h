@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+
+// A push button with its control name and caption; screen readers read the
+// caption, without the blanks some captions carry.
+QPushButton* createNamedButton(const QString& name, const QString& caption);
