@@ -41,6 +41,8 @@ CodeHistogram::CodeHistogram(QWidget* parent) : QChartView(parent)
     setObjectName(QStringLiteral("chtHistogram"));
     setAccessibleName(QStringLiteral("Histogram of the character codes of the text"));
     setRenderHint(QPainter::Antialiasing);
+    // Nothing in it answers keys, so Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
 
     m_bars = new QBarSet(QStringLiteral("Characters"));
     m_bars->setColor(kBarColour);

@@ -163,6 +163,8 @@ void frmPeriodChart::createChart()
     m_chartView->setAccessibleName(QStringLiteral("Bar chart of the score of each key period"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumSize(640, 400);
+    // The list beside it is the keyboard's way to the periods.
+    m_chartView->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmPeriodChart::createLayout()
@@ -192,7 +194,7 @@ void frmPeriodChart::connectControls()
         placeBarNumbers();
     });
     connect(m_chart, &QChart::plotAreaChanged, this, &frmPeriodChart::placeBarNumbers);
-    connect(m_periods, &QTreeWidget::itemDoubleClicked, this, &frmPeriodChart::usePeriod);
+    connect(m_periods, &QTreeWidget::itemActivated, this, &frmPeriodChart::usePeriod);
     connect(m_use, &QPushButton::clicked, this, &frmPeriodChart::usePeriod);
 }
 

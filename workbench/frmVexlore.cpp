@@ -203,7 +203,8 @@ void frmVexlore::createLayout()
 
 void frmVexlore::createMenus()
 {
-    QMenu* analysis = menuBar()->addMenu(QStringLiteral("Analysis"));
+    // Alt+A opens the menu from the keyboard.
+    QMenu* analysis = menuBar()->addMenu(QStringLiteral("&Analysis"));
     analysis->setObjectName(QStringLiteral("mnuAnalysis"));
     m_findPeriod = analysis->addAction(QStringLiteral("Find Key Period..."));
     m_findPeriod->setObjectName(QStringLiteral("mnuFindPeriod"));

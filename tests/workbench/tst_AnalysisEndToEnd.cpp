@@ -40,7 +40,7 @@ QByteArray plainText()
 QAction* analysisEntry(QMainWindow& window, const QString& text)
 {
     for (QAction* menuAction : window.menuBar()->actions()) {
-        if (menuAction->text() != QStringLiteral("Analysis"))
+        if (menuAction->text() != QStringLiteral("&Analysis"))
             continue;
         for (QAction* action : menuAction->menu()->actions()) {
             if (action->text() == text)

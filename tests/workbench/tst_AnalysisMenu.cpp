@@ -38,6 +38,7 @@ private slots:
     void chartShowsEveryPeriodWithBestMarked_data();
     void chartShowsEveryPeriodWithBestMarked();
     void clickedBarIsTheUsedPeriod();
+    void listPicksPeriodFromKeyboard();
     void suggestShiftsMovesCountersButNotTheMessage();
     void suggestShiftsWithoutPeriodSaysWhy();
 
@@ -120,7 +121,7 @@ void AnalysisMenuTest::cleanup()
 
 void AnalysisMenuTest::trigger(const QString& entry)
 {
-    QAction* action = menuEntry(m_window, QStringLiteral("Analysis"), entry);
+    QAction* action = menuEntry(m_window, QStringLiteral("&Analysis"), entry);
     QVERIFY2(action, qPrintable(entry));
     action->trigger();
 }
@@ -137,7 +138,7 @@ void AnalysisMenuTest::menuHoldsBothEntriesAndChartIsMadeOnFirstUse()
 {
     const QList<QAction*> menus = m_window->menuBar()->actions();
     QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus.first()->text(), QStringLiteral("Analysis"));
+    QCOMPARE(menus.first()->text(), QStringLiteral("&Analysis"));
     QStringList entries;
     for (QAction* action : menus.first()->menu()->actions())
         entries << action->text();
@@ -254,6 +255,21 @@ void AnalysisMenuTest::clickedBarIsTheUsedPeriod()
     QCOMPARE(m_window->workbench().bitSelection(), bits->currentText().toLatin1());
     m_window->tickTimer();
     QCOMPARE(m_window->workbench().keyPeriod(), period);
+}
+
+void AnalysisMenuTest::listPicksPeriodFromKeyboard()
+{
+    loadMessage(cipherOf(englishPassage(), kKey));
+    trigger(QStringLiteral("Find Key Period..."));
+    frmPeriodChart* chart = chartWindow();
+    auto* list = control<QTreeWidget>(chart, QStringLiteral("lstPeriods"));
+    const int second = periodsInList(list)[1];
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(chart->selectedPeriod(), second);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(control<QComboBox>(m_window, QStringLiteral("cboBits"))->currentText(),
+             QStringLiteral("%1 Bit Encryption").arg(8 * second));
+    QVERIFY(control<QChartView>(chart, QStringLiteral("chtPeriods"))->focusPolicy() == Qt::NoFocus);
 }
 
 void AnalysisMenuTest::suggestShiftsMovesCountersButNotTheMessage()
