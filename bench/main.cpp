@@ -7,10 +7,12 @@
 // random passage, enciphers it with a random key of digits 0 to 9 or, as the
 // puzzle maker makes them, 1 to 9 ("0" made "2"), and asks the analysis for
 // the period (passages of at least 64 characters) and, given the right
-// period, for the key.
+// period, for the key. A key whose digits repeat with a shorter period counts
+// as a key of the shorter one.
 //
-// Usage: analysis-benchmark [--trials N] [--seed S] [PROSE_FILE...]
-// N trials for each period and each number of characters per key position.
+// Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [PROSE_FILE...]
+// N trials for each period and each number of characters per key position;
+// --keys C runs only the key trials at C characters per key position.
 
 #include "DigitKey.h"
 #include "PeriodFinder.h"
@@ -43,6 +45,7 @@ constexpr qsizetype shortestPeriodText = 64;
 enum class Digits { ZeroToNine, OneToNine };
 
 struct Options {
+    int keysOnly = 0; // characters per key position of a quick key-only run, or 0
     int trials = 20;
     unsigned seed = 1;
     QStringList prose = defaultProse;
@@ -99,6 +102,20 @@ private:
     QByteArray m_prose;
     std::mt19937 m_random;
 };
+
+// A key whose digits repeat with a shorter period (such as 3535) is a key of
+// that period too: the analysis should then name the shorter one.
+int smallestPeriod(const QList<int>& key)
+{
+    for (int p = 1; p < key.size(); ++p) {
+        bool repeats = key.size() % p == 0;
+        for (qsizetype i = p; repeats && i < key.size(); ++i)
+            repeats = key[i] == key[i % p];
+        if (repeats)
+            return p;
+    }
+    return int(key.size());
+}
 
 double msSince(const QElapsedTimer& timer)
 {
@@ -160,7 +177,7 @@ void runTrials(Bench& bench, const Options& options, Tables& tables)
                 const bool keyFound = findsKey(bench, bench.encipher(bench.passage(length), key), key, &ms);
                 tables.key[c][period][int(digits)].add(keyFound, ms);
                 const QByteArray cipher = bench.encipher(bench.passage(std::max(length, shortestPeriodText)), key);
-                const bool periodFound = findsPeriod(bench, cipher, period, 0, &ms);
+                const bool periodFound = findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms);
                 tables.period[c][period][int(digits)].add(periodFound, ms);
             }
         }
@@ -219,7 +236,7 @@ void printRiffles(Bench& bench, const Options& options)
                 for (int s = 0; s < steps; ++s)
                     cipher = Transposition::code(cipher);
                 double ms = 0;
-                const bool found = findsPeriod(bench, cipher, period, steps, &ms);
+                const bool found = findsPeriod(bench, cipher, smallestPeriod(key), steps, &ms);
                 tally.add(found, ms);
             }
         }
@@ -242,7 +259,7 @@ void printLongText(Bench& bench)
             for (int s = 0; s < steps; ++s)
                 cipher = Transposition::code(cipher);
             double ms = 0;
-            const bool periodFound = findsPeriod(bench, cipher, longestPeriod, steps, &ms);
+            const bool periodFound = findsPeriod(bench, cipher, smallestPeriod(key), steps, &ms);
             periods.add(periodFound, ms);
             QByteArray untransposed = cipher;
             for (int s = 0; s < steps; ++s)
@@ -255,6 +272,22 @@ void printLongText(Bench& bench)
     }
 }
 
+void printKeysOnly(Bench& bench, const Options& options)
+{
+    Tally tally;
+    for (int period = 8; period <= longestPeriod; ++period) {
+        for (int trial = 0; trial < options.trials; ++trial) {
+            const QList<int> key = bench.key(period, trial % 2 == 0 ? Digits::ZeroToNine : Digits::OneToNine);
+            double ms = 0;
+            const QByteArray cipher = bench.encipher(bench.passage(qsizetype(options.keysOnly) * period), key);
+            const bool found = findsKey(bench, cipher, key, &ms);
+            tally.add(found, ms);
+        }
+    }
+    std::printf("\nKey in full at %d characters per key position, periods 8-57: %.1f%% of %d, %.2f ms per key\n",
+                options.keysOnly, tally.share(), tally.trials, tally.meanMs());
+}
+
 Options parse(int argc, char* argv[])
 {
     Options options;
@@ -263,6 +296,8 @@ Options parse(int argc, char* argv[])
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--trials") && i + 1 < argc)
             options.trials = std::max(1, atoi(argv[++i]));
+        else if (arg == QLatin1String("--keys") && i + 1 < argc)
+            options.keysOnly = std::max(1, atoi(argv[++i]));
         else if (arg == QLatin1String("--seed") && i + 1 < argc)
             options.seed = unsigned(atol(argv[++i]));
         else
@@ -289,6 +324,10 @@ int main(int argc, char* argv[])
     std::printf("Analysis benchmark: %d trials per period and characters per key position, seed %u, "
                 "%lld characters of prose\n", options.trials, options.seed, (long long)prose.size());
     Bench bench(prose, options.seed);
+    if (options.keysOnly > 0) {
+        printKeysOnly(bench, options);
+        return 0;
+    }
     printLongText(bench);
     Tables tables;
     runTrials(bench, options, tables);
