@@ -1,6 +1,7 @@
 #include "frmPeriodChart.h"
 
 #include "KeyAnalysis.h"
+#include "NamedButton.h"
 #include "Workbench.h"
 
 #include <QBarSet>
@@ -118,9 +119,7 @@ void frmPeriodChart::createControls()
     m_periods->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_periods->setMinimumWidth(380);
 
-    m_use = new QPushButton(QStringLiteral("Use This Period"));
-    m_use->setObjectName(QStringLiteral("cmdUsePeriod"));
-    m_use->setAccessibleName(m_use->text());
+    m_use = createNamedButton(QStringLiteral("cmdUsePeriod"), QStringLiteral("Use This Period"));
     m_use->setEnabled(false);
 }
 
