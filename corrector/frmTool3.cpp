@@ -95,8 +95,6 @@ void frmTool3::createControls()
     m_text->setObjectName(QStringLiteral("txtText"));
     m_text->setAccessibleName(QStringLiteral("Text"));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Ciphertexts often have no blanks; looking for a word boundary in a long
-    // unbroken line makes every edit of it lay the line out slowly.
 }
 
 void frmTool3::createMenu()

@@ -87,9 +87,6 @@ void frmLensor::createControls()
     m_text->setObjectName(QStringLiteral("txtText"));
     m_text->setAccessibleName(QStringLiteral("Text"));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Ciphertexts often have no blanks; looking for a word boundary in a long
-    // unbroken line makes every edit of it lay the line out slowly.
-
     m_length = createValueLabel(QStringLiteral("lblLen"), QStringLiteral("Length of the loaded text"), 80);
     m_reductionValue = createValueLabel(QStringLiteral("lblAdv"), QStringLiteral("Reduction value"), 80);
     for (int character = 1; character <= Reducer::kCodeCount; ++character) {
