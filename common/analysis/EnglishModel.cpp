@@ -2,6 +2,9 @@
 
 #include "EnglishCounts.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -138,7 +141,11 @@ float EnglishModel::after(const int* history, int historyLength, int code) const
         for (int k = 0; k < length; ++k)
             run[k] = context[k];
         run[length] = code;
-        share = (runCount(run, length + 1) + found->kinds * share) / (found->total + found->kinds);
+        static const double discount = qEnvironmentVariableIsSet("DISCOUNT") ? qEnvironmentVariableIntValue("DISCOUNT") / 100.0 : -1;
+        if (discount < 0)
+            share = (runCount(run, length + 1) + found->kinds * share) / (found->total + found->kinds);
+        else
+            share = (std::max(runCount(run, length + 1) - discount, 0.0) + discount * found->kinds * share) / found->total;
     }
     return float(std::log(share));
 }
