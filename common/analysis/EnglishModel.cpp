@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -17,6 +18,16 @@ bool isTypable(int code)
 }
 
 constexpr double unseenWeight = 8.0;
+
+int folded(int code)
+{
+    return code >= 'A' && code <= 'Z' ? code + 32 : code;
+}
+
+bool isLetter(int code)
+{
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+}
 
 }
 
@@ -37,6 +48,8 @@ EnglishModel::EnglishModel()
     buildRuns();
     buildPairs();
     buildTriples();
+    buildFoldedRuns();
+    buildCases();
 }
 
 std::uint64_t EnglishModel::key(const int* codes, int length)
@@ -74,9 +87,9 @@ void EnglishModel::buildRuns()
     }
 }
 
-double EnglishModel::runCount(const int* codes, int length) const
+double EnglishModel::runCount(const RunTable& runs, const int* codes, int length)
 {
-    const RunTable::Entry* entry = m_runs.find(key(codes, length));
+    const RunTable::Entry* entry = runs.find(key(codes, length));
     return entry ? entry->total : 0.0;
 }
 
@@ -91,7 +104,7 @@ void EnglishModel::buildPairs()
             double share = m_singleShares[b];
             if (context) {
                 const int run[2] = {a, b};
-                share = (runCount(run, 2) + context->kinds * share) / (context->total + context->kinds);
+                share = (runCount(m_runs, run, 2) + context->kinds * share) / (context->total + context->kinds);
             }
             m_pairs[index(a, b)] = float(std::log(share));
         }
@@ -115,7 +128,7 @@ void EnglishModel::buildTriples()
                 continue;
             for (int c : typable) {
                 const int run[3] = {a, b, c};
-                const double share = (runCount(run, 3) + found->kinds * std::exp(double(next(b, c))))
+                const double share = (runCount(m_runs, run, 3) + found->kinds * std::exp(double(next(b, c))))
                     / (found->total + found->kinds);
                 m_tripleCorrections[(symbol(a) * symbolCount + symbol(b)) * symbolCount + symbol(c)]
                     = float(std::log(share)) - next(b, c);
@@ -124,28 +137,72 @@ void EnglishModel::buildTriples()
     }
 }
 
+void EnglishModel::buildFoldedRuns()
+{
+    std::map<std::vector<int>, double> runs;
+    for (int i = 0; i < EnglishCounts::runCount; ++i) {
+        const EnglishCounts::Run& run = EnglishCounts::runs[i];
+        std::vector<int> codes;
+        for (int k = 0; k < run.length; ++k)
+            codes.push_back(folded(run.codes[k]));
+        runs[codes] += double(run.count);
+    }
+    for (const auto& [codes, count] : runs) {
+        m_foldedRuns.add(key(codes.data(), int(codes.size())), count, 0.0);
+        m_foldedContexts.add(key(codes.data(), int(codes.size()) - 1), count, 1.0);
+    }
+    for (int c = 0; c < 256; ++c)
+        m_singleFoldedShares[folded(c)] += m_singleShares[c];
+}
+
+int EnglishModel::caseClass(int code)
+{
+    if (code >= 'A' && code <= 'Z')
+        return 0;
+    return code >= 'a' && code <= 'z' ? 1 : 2;
+}
+
+void EnglishModel::buildCases()
+{
+    double counts[3][2] = {{1, 1}, {1, 1}, {1, 1}};
+    for (int i = 0; i < EnglishCounts::runCount; ++i) {
+        const EnglishCounts::Run& run = EnglishCounts::runs[i];
+        if (run.length == 2 && isLetter(run.codes[1]))
+            counts[caseClass(run.codes[0])][run.codes[1] >= 'a' ? 1 : 0] += double(run.count);
+    }
+    for (auto& row : counts) {
+        const double total = row[0] + row[1];
+        m_capitalScores[&row - counts][0] = std::log(row[0] / total);
+        m_capitalScores[&row - counts][1] = std::log(row[1] / total);
+    }
+}
+
 float EnglishModel::after(const int* history, int historyLength, int code) const
 {
     if (code < 0 || code > 255)
         return impossible;
-    int run[longestHistory + 1];
-    double share = m_singleShares[code];
     const int usable = historyLength < longestHistory ? historyLength : longestHistory;
+    int run[longestHistory + 1];
+    for (int k = 0; k < usable; ++k)
+        run[k] = history[k - usable];
+    double caseScore = 0;
+    if (isLetter(code)) {
+        const int before = usable > 0 ? run[usable - 1] : ' ';
+        caseScore = m_capitalScores[before >= 0 && before <= 255 ? caseClass(before) : 2][code >= 'a' ? 1 : 0];
+    }
+    double share = m_singleFoldedShares[folded(code)];
     for (int length = 1; length <= usable; ++length) {
-        const int* context = history - length;
+        const int* context = run + usable - length;
         if (context[0] < 0 || context[0] > 255)
             break;
-        const RunTable::Entry* found = m_contexts.find(key(context, length));
+        int foldedRun[longestHistory + 1];
+        for (int k = 0; k < length; ++k)
+            foldedRun[k] = folded(context[k]);
+        foldedRun[length] = folded(code);
+        const RunTable::Entry* found = m_foldedContexts.find(key(foldedRun, length));
         if (!found)
             break;
-        for (int k = 0; k < length; ++k)
-            run[k] = context[k];
-        run[length] = code;
-        static const double discount = qEnvironmentVariableIsSet("DISCOUNT") ? qEnvironmentVariableIntValue("DISCOUNT") / 100.0 : -1;
-        if (discount < 0)
-            share = (runCount(run, length + 1) + found->kinds * share) / (found->total + found->kinds);
-        else
-            share = (std::max(runCount(run, length + 1) - discount, 0.0) + discount * found->kinds * share) / found->total;
+        share = (runCount(m_foldedRuns, foldedRun, length + 1) + found->kinds * share) / (found->total + found->kinds);
     }
-    return float(std::log(share));
+    return float(std::log(share) + caseScore);
 }
