@@ -13,7 +13,6 @@
 // N trials for each period and each number of characters per key position.
 
 #include "DigitKey.h"
-#include "KeyRefiner.h"
 #include "PeriodFinder.h"
 #include "ShiftSuggester.h"
 #include "Transposition.h"
@@ -121,17 +120,6 @@ bool findsKey(Bench& bench, const QByteArray& cipher, const QList<int>& key, dou
     timer.start();
     const QList<int> shifts = bench.suggester.suggest(cipher, key.size());
     *ms = msSince(timer);
-    if (qEnvironmentVariableIsSet("BENCH_DEBUG") && shifts != key && key.size() * 2 == cipher.size()) {
-        QByteArray plain = DigitKey::decipher(cipher, key).text;
-        QByteArray wrong = DigitKey::decipher(cipher, shifts).text;
-        KeyRefiner refiner(EnglishModel::standard(), cipher, key.size());
-        int wrongDigits = 0;
-        for (int i = 0; i < key.size(); ++i)
-            wrongDigits += key[i] != shifts[i];
-        std::fprintf(stderr, "MISS L=%d n=%d wrong=%d truth=%.2f found=%.2f\n  %s\n  %s\n", int(key.size()), int(cipher.size()),
-                     wrongDigits, refiner.score(key), refiner.score(shifts),
-                     plain.replace("\r\n", "|").constData(), wrong.replace("\r\n", "|").constData());
-    }
     return shifts == key;
 }
 

@@ -2,9 +2,6 @@
 
 #include "EnglishCounts.h"
 
-#include <QtGlobal>
-
-#include <algorithm>
 #include <cmath>
 #include <map>
 
