@@ -7,14 +7,17 @@
 // tools/prose/TypedProse.h). Other texts of that folder are kept apart for
 // the accuracy benchmark (bench/), so the two never share a text.
 //
-// Regenerate the committed table from the top of the source tree with:
+// Regenerate the committed table from the top of the source tree with
 //
-//   cmake --build build --target make-english-model
-//   build/tools/make-english-model/make-english-model common/analysis/EnglishCounts.cpp
-//       /usr/share/common-licenses/{GPL-3,GFDL-1.3,Apache-2.0,MPL-2.0,CC0-1.0,LGPL-3}
+//   bash scripts/make-english-model.sh
 //
-// (one command: the second line continues the first). GFDL-1.2 and LGPL-2 are
-// near copies of GFDL-1.3 and LGPL-2.1 and belong to neither side.
+// which builds this tool and runs it as
+//
+//   make-english-model common/analysis/EnglishCounts.cpp /usr/share/common-licenses/GPL-3
+//       /usr/share/common-licenses/GFDL-1.3 ... Apache-2.0 MPL-2.0 CC0-1.0 LGPL-3
+//
+// GFDL-1.2 and LGPL-2 are near copies of GFDL-1.3 and LGPL-2.1 and belong to
+// neither side.
 
 #include "TypedProse.h"
 
