@@ -7,7 +7,8 @@
 // random passage, enciphers it with a random key of digits 0 to 9 or, as the
 // puzzle maker makes them, 1 to 9 ("0" made "2"), and asks the analysis for
 // the period (passages of at least 64 characters) and, given the right
-// period, for the key.
+// period, for the key. A key whose digits repeat with a shorter period counts
+// as a key of the shorter one.
 //
 // Usage: analysis-benchmark [--trials N] [--seed S] [PROSE_FILE...]
 // N trials for each period and each number of characters per key position.
@@ -100,6 +101,20 @@ private:
     std::mt19937 m_random;
 };
 
+// A key whose digits repeat with a shorter period (such as 3535) is a key of
+// that period too: the analysis should then name the shorter one.
+int smallestPeriod(const QList<int>& key)
+{
+    for (int p = 1; p < key.size(); ++p) {
+        bool repeats = key.size() % p == 0;
+        for (qsizetype i = p; repeats && i < key.size(); ++i)
+            repeats = key[i] == key[i % p];
+        if (repeats)
+            return p;
+    }
+    return int(key.size());
+}
+
 double msSince(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
@@ -160,7 +175,7 @@ void runTrials(Bench& bench, const Options& options, Tables& tables)
                 const bool keyFound = findsKey(bench, bench.encipher(bench.passage(length), key), key, &ms);
                 tables.key[c][period][int(digits)].add(keyFound, ms);
                 const QByteArray cipher = bench.encipher(bench.passage(std::max(length, shortestPeriodText)), key);
-                const bool periodFound = findsPeriod(bench, cipher, period, 0, &ms);
+                const bool periodFound = findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms);
                 tables.period[c][period][int(digits)].add(periodFound, ms);
             }
         }
@@ -219,7 +234,7 @@ void printRiffles(Bench& bench, const Options& options)
                 for (int s = 0; s < steps; ++s)
                     cipher = Transposition::code(cipher);
                 double ms = 0;
-                const bool found = findsPeriod(bench, cipher, period, steps, &ms);
+                const bool found = findsPeriod(bench, cipher, smallestPeriod(key), steps, &ms);
                 tally.add(found, ms);
             }
         }
@@ -242,7 +257,7 @@ void printLongText(Bench& bench)
             for (int s = 0; s < steps; ++s)
                 cipher = Transposition::code(cipher);
             double ms = 0;
-            const bool periodFound = findsPeriod(bench, cipher, longestPeriod, steps, &ms);
+            const bool periodFound = findsPeriod(bench, cipher, smallestPeriod(key), steps, &ms);
             periods.add(periodFound, ms);
             QByteArray untransposed = cipher;
             for (int s = 0; s < steps; ++s)
