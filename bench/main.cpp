@@ -10,8 +10,9 @@
 // period, for the key. A key whose digits repeat with a shorter period counts
 // as a key of the shorter one.
 //
-// Usage: analysis-benchmark [--trials N] [--seed S] [PROSE_FILE...]
-// N trials for each period and each number of characters per key position.
+// Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [PROSE_FILE...]
+// N trials for each period and each number of characters per key position;
+// --keys C runs only the key trials at C characters per key position.
 
 #include "DigitKey.h"
 #include "PeriodFinder.h"
@@ -44,6 +45,7 @@ constexpr qsizetype shortestPeriodText = 64;
 enum class Digits { ZeroToNine, OneToNine };
 
 struct Options {
+    int keysOnly = 0; // characters per key position of a quick key-only run, or 0
     int trials = 20;
     unsigned seed = 1;
     QStringList prose = defaultProse;
@@ -270,6 +272,22 @@ void printLongText(Bench& bench)
     }
 }
 
+void printKeysOnly(Bench& bench, const Options& options)
+{
+    Tally tally;
+    for (int period = 8; period <= longestPeriod; ++period) {
+        for (int trial = 0; trial < options.trials; ++trial) {
+            const QList<int> key = bench.key(period, trial % 2 == 0 ? Digits::ZeroToNine : Digits::OneToNine);
+            double ms = 0;
+            const QByteArray cipher = bench.encipher(bench.passage(qsizetype(options.keysOnly) * period), key);
+            const bool found = findsKey(bench, cipher, key, &ms);
+            tally.add(found, ms);
+        }
+    }
+    std::printf("\nKey in full at %d characters per key position, periods 8-57: %.1f%% of %d, %.2f ms per key\n",
+                options.keysOnly, tally.share(), tally.trials, tally.meanMs());
+}
+
 Options parse(int argc, char* argv[])
 {
     Options options;
@@ -278,6 +296,8 @@ Options parse(int argc, char* argv[])
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--trials") && i + 1 < argc)
             options.trials = std::max(1, atoi(argv[++i]));
+        else if (arg == QLatin1String("--keys") && i + 1 < argc)
+            options.keysOnly = std::max(1, atoi(argv[++i]));
         else if (arg == QLatin1String("--seed") && i + 1 < argc)
             options.seed = unsigned(atol(argv[++i]));
         else
@@ -304,6 +324,10 @@ int main(int argc, char* argv[])
     std::printf("Analysis benchmark: %d trials per period and characters per key position, seed %u, "
                 "%lld characters of prose\n", options.trials, options.seed, (long long)prose.size());
     Bench bench(prose, options.seed);
+    if (options.keysOnly > 0) {
+        printKeysOnly(bench, options);
+        return 0;
+    }
     printLongText(bench);
     Tables tables;
     runTrials(bench, options, tables);
