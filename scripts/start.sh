@@ -14,12 +14,14 @@ case "$program" in
   *) echo "Unknown program \"$program\": choose vexlab, Tarvik, puzzle, Lensor or Mendrel." >&2; exit 2 ;;
 esac
 
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "There is no display to show the window on (DISPLAY is not set)." >&2
+  echo "Start it inside a virtual display instead:  xvfb-run -a bash scripts/start.sh $program" >&2
+  echo "(xvfb-run comes with Debian's xvfb package: apt-get install xvfb)" >&2
+  exit 1
+fi
+
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" "$here/build" -DVEX_TESTS=OFF
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "The program is built, but there is no display to show its window on." >&2
-  echo "Start it inside a virtual display instead:  xvfb-run -a bash scripts/start.sh $program" >&2
-  exit 1
-fi
 exec "$here/build/$dir/$program"
