@@ -288,6 +288,9 @@ void frmVexlore::loadFile()
     if (!record)
         return;
     m_workbench.load(*record);
+    // An open ranking belongs to the message that was there before.
+    if (m_periodChart)
+        m_periodChart->hide();
     showBitSelection();
     showState();
 }

@@ -41,6 +41,7 @@ private slots:
     void listPicksPeriodFromKeyboard();
     void suggestShiftsMovesCountersButNotTheMessage();
     void suggestShiftsWithoutPeriodSaysWhy();
+    void loadClosesRankingOfOldMessage();
 
 private:
     template <typename T> T* control(QWidget* parent, const QString& name) const
@@ -314,6 +315,20 @@ void AnalysisMenuTest::suggestShiftsWithoutPeriodSaysWhy()
     }
     QCOMPARE(control<QLineEdit>(m_window, ControlNames::slotName(1))->text(), QString(QChar(cipher[0])));
     QCOMPARE(m_window->workbench().message(), cipher);
+}
+
+void AnalysisMenuTest::loadClosesRankingOfOldMessage()
+{
+    loadMessage(cipherOf(englishPassage(), kKey));
+    trigger(QStringLiteral("Find Key Period..."));
+    frmPeriodChart* chart = chartWindow();
+    QVERIFY(chart->isVisible());
+
+    loadMessage(QByteArray("another message"));
+    QVERIFY(!chart->isVisible());
+    trigger(QStringLiteral("Find Key Period..."));
+    QVERIFY(chart->isVisible());
+    QCOMPARE(control<QTreeWidget>(chart, QStringLiteral("lstPeriods"))->topLevelItemCount(), 15);
 }
 
 QTEST_MAIN(AnalysisMenuTest)
