@@ -17,18 +17,27 @@ namespace {
 const QString kRefusedNote =
     QStringLiteral("A character without a code from 0 to 255 was not inserted.");
 
+constexpr QChar kCarriageReturnPicture = QChar(0x240D);
+
+// A pasted CR that no LF follows is one code of its own; the document would
+// take it for a paragraph end, which reads back as CR LF.
+QString withLoneCarriageReturnsShown(const QString& text)
+{
+    QString shown = text;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == u'\r' && (i + 1 == shown.size() || shown[i + 1] != u'\n'))
+            shown[i] = kCarriageReturnPicture;
+    }
+    return shown;
+}
+
 }
 
 ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Ciphertexts often have no blanks; looking for word ends in a long line
-    // makes every keystroke slow, so lines break at any character.
-    setWordWrapMode(QTextOption::WrapAnywhere);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_settingBytes)
-            emit bytesEdited();
-    });
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    connect(this, &QPlainTextEdit::textChanged, this, &ByteTextEdit::readEditedText);
     connect(document(), &QTextDocument::contentsChange, this, &ByteTextEdit::keepShapedText);
 }
 
@@ -54,13 +63,37 @@ void ByteTextEdit::setBytes(const QByteArray& bytes)
     if (document()->blockCount() == 1)
         setPlainText(QStringLiteral("\n"));
     setPlainText(ByteText::toDisplay(bytes, ByteText::Box::MultiLine));
+    m_bytes = bytes;
     m_settingBytes = false;
 }
 
 QByteArray ByteTextEdit::bytes() const
 {
+    return m_bytes;
+}
+
+void ByteTextEdit::readEditedText()
+{
+    if (m_settingBytes)
+        return;
     // The raw text keeps a no-break space as it is; the plain text would not.
-    return ByteText::fromDisplay(document()->toRawText(), ByteText::Box::MultiLine).value_or(QByteArray());
+    auto edited = ByteText::fromDisplay(document()->toRawText(), ByteText::Box::MultiLine);
+    if (!edited) {
+        restoreBytes();
+        emit characterRefused(kRefusedNote);
+        return;
+    }
+    m_bytes = std::move(*edited);
+    emit bytesEdited();
+}
+
+void ByteTextEdit::restoreBytes()
+{
+    const int position = textCursor().position();
+    setBytes(m_bytes);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(position, document()->characterCount() - 1));
+    setTextCursor(cursor);
 }
 
 bool ByteTextEdit::replaceLastByte(uchar code)
@@ -96,6 +129,7 @@ bool ByteTextEdit::replaceLastByte(uchar code)
     edit.setPosition(end, QTextCursor::KeepAnchor);
     edit.removeSelectedText();
     edit.endEditBlock();
+    m_bytes.back() = char(code);
     m_settingBytes = false;
     return true;
 }
@@ -139,5 +173,5 @@ void ByteTextEdit::inputMethodEvent(QInputMethodEvent* event)
 void ByteTextEdit::insertFromMimeData(const QMimeData* source)
 {
     if (source && source->hasText())
-        insertPlainText(withoutUnmappable(source->text()));
+        insertPlainText(withoutUnmappable(withLoneCarriageReturnsShown(source->text())));
 }
