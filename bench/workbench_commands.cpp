@@ -192,6 +192,8 @@ bool reportMessage(frmVexlore& window, ScriptedDialogs& dialogs, RecordingPrinte
     bool allOk = true;
     allOk &= bench.report("Keystroke at the end", keystroke, repetitions, typeAt(kMessageLength));
     allOk &= bench.report("Keystroke in the middle", keystroke, repetitions, typeAt(kMessageLength / 2));
+    if (window.workbench().message().size() != kMessageLength + 1)
+        qFatal("the keystrokes did not reach the message");
     typeAt(0)();
 
     const auto click = [&](const QString& name) { bench.button(name)->click(); };

@@ -37,6 +37,7 @@ private:
     void keepShapedText(int from, int charsRemoved, int charsAdded);
     void readEditedText();
     void restoreBytes();
+    void wrapFor(QStringView shown);
 
     QByteArray m_bytes; // what the document shows, as of the last accepted change
     bool m_settingBytes = false;
