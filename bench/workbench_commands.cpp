@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -174,6 +175,9 @@ bool reportMessage(frmVexlore& window, ScriptedDialogs& dialogs, RecordingPrinte
     QTest::mouseClick(bench.button("cmdLoad"), Qt::LeftButton);
     if (window.workbench().message() != message)
         qFatal("the message was not loaded");
+    // The file's bit strength replaces the box's, so the key period is set after the Load.
+    auto* bits = window.findChild<QComboBox*>("cboBits");
+    bits->setCurrentIndex(bits->findText("128 Bit Encryption"));
     window.tickTimer();
     bench.windowUpdated();
     std::printf("\n%s\n", title);
@@ -206,6 +210,8 @@ bool reportMessage(frmVexlore& window, ScriptedDialogs& dialogs, RecordingPrinte
     allOk &= bench.report("#1 Plus (period 16)", ControlNames::plusButtonName(1), repetitions);
     allOk &= bench.report("#40 Plus", ControlNames::plusButtonName(40), repetitions);
     allOk &= bench.report("Apply Digits and Decipher", "cmdApply", repetitions, setCounters);
+    if (window.workbench().message() == message)
+        qFatal("Apply changed nothing: %s", qPrintable(window.statusBar()->currentMessage()));
     allOk &= bench.report("Start Over", "cmdStartOver", repetitions, [&] { click("cmdReverse"); });
     allOk &= bench.report("Skip Set", "cmdSettwo", repetitions);
     allOk &= bench.report("Reverse", "cmdReverse", repetitions);
@@ -236,8 +242,6 @@ int main(int argc, char* argv[])
         qFatal("the window was not shown");
 
     Bench bench(window);
-    auto* bits = window.findChild<QComboBox*>("cboBits");
-    bits->setCurrentIndex(bits->findText("128 Bit Encryption"));
 
     std::printf("%lld characters, %d runs each, milliseconds from key press or click to window updated"
                 " (load average %s)\n",
