@@ -1,6 +1,9 @@
-// Times every workbench command on a message of 65,535 characters, from the
-// click on its button to the window repainted, with the real window on the
-// offscreen platform. Run by hand: bench_workbench_commands [repetitions]
+// Times a keystroke in the message box and every workbench command on a
+// message of 65,535 characters, from the key press or the click on its button
+// to the window repainted, with the real window on the offscreen platform.
+// Each is timed on three messages: a ciphertext, prose with blanks, and one
+// line without a blank, which the box can only break inside the word.
+// Run by hand: bench_workbench_commands [repetitions]
 //
 // Two figures per run: the wall-clock time, and the processor time of the
 // window's thread, which leaves out the time other programs on a busy
@@ -12,6 +15,7 @@
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "ByteTextEdit.h"
 #include "frmVexlore.h"
 
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -37,10 +42,9 @@ double threadCpuMilliseconds()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Prose-like lines of about 70 characters, enciphered with a 16-digit key:
-// the line breaks turn into other control codes, so the ciphertext is one
-// paragraph of 65,535 characters, the hardest case for the message box.
-QByteArray ciphertext()
+// Words with blanks between them, and a line break after about every
+// lineLength characters (none when lineLength is 0).
+QByteArray prose(int lineLength)
 {
     const QByteArray words[] = {"the", "cipher", "at", "noon", "river", "and", "a", "ledger", "bridge", "wait"};
     QByteArray plain;
@@ -49,7 +53,7 @@ QByteArray ciphertext()
         const QByteArray& word = words[(i * 7 + i / 3) % 10];
         plain += word;
         line += int(word.size()) + 1;
-        if (line > 70) {
+        if (lineLength > 0 && line > lineLength) {
             plain += "\r\n";
             line = 0;
         } else {
@@ -57,7 +61,24 @@ QByteArray ciphertext()
         }
     }
     plain.truncate(kMessageLength);
-    return DigitKey::encipher(plain, DigitKey::shiftValues("3141592653589793")).text;
+    return plain;
+}
+
+// Prose-like lines of about 70 characters, enciphered with a 16-digit key:
+// the line breaks turn into other control codes, so the ciphertext is one
+// paragraph of 65,535 characters with a blank only here and there.
+QByteArray ciphertext()
+{
+    return DigitKey::encipher(prose(70), DigitKey::shiftValues("3141592653589793")).text;
+}
+
+// One paragraph of letters and digits: a single word the box must break.
+QByteArray lineWithoutBlanks()
+{
+    QByteArray line(kMessageLength, Qt::Uninitialized);
+    for (qsizetype i = 0; i < line.size(); ++i)
+        line[i] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"[i % 62];
+    return line;
 }
 
 struct Timing {
@@ -89,38 +110,45 @@ public:
         QCoreApplication::sendPostedEvents();
     }
 
-    Timing timeClick(QPushButton* target)
+    Timing time(const std::function<void()>& action)
     {
         QElapsedTimer timer;
         timer.start();
         const double cpuStart = threadCpuMilliseconds();
-        QTest::mouseClick(target, Qt::LeftButton);
+        action();
         windowUpdated();
         return {timer.nsecsElapsed() / 1e6, threadCpuMilliseconds() - cpuStart};
     }
 
-    // Runs prepare (not timed) and the click (timed) the given number of
-    // times after one run to warm up; prints the median and slowest of both
-    // figures.
     bool report(const char* name, const QString& buttonName, int repetitions,
                 const std::function<void()>& prepare = [] {})
+    {
+        QPushButton* target = button(buttonName);
+        return report(name, [target] { QTest::mouseClick(target, Qt::LeftButton); }, repetitions, prepare);
+    }
+
+    // Runs prepare (not timed) and the action (timed) the given number of
+    // times after one run to warm up; prints the median and slowest of both
+    // figures.
+    bool report(const char* name, const std::function<void()>& action, int repetitions,
+                const std::function<void()>& prepare)
     {
         QList<double> walls;
         QList<double> cpus;
         // The first run, not counted, fills the font and glyph caches.
         prepare();
-        timeClick(button(buttonName));
+        time(action);
         for (int i = 0; i < repetitions; ++i) {
             prepare();
             windowUpdated();
-            const Timing timing = timeClick(button(buttonName));
+            const Timing timing = time(action);
             walls << timing.wall;
             cpus << timing.cpu;
         }
         std::sort(walls.begin(), walls.end());
         std::sort(cpus.begin(), cpus.end());
         const bool ok = cpus.last() <= kGoalMilliseconds;
-        std::printf("%-26s %8.2f %8.2f %8.2f %8.2f   %s\n", name, walls[walls.size() / 2], walls.last(),
+        std::printf("%-30s %8.2f %8.2f %8.2f %8.2f   %s\n", name, walls[walls.size() / 2], walls.last(),
                     cpus[cpus.size() / 2], cpus.last(), ok ? "ok" : "OVER");
         return ok;
     }
@@ -135,6 +163,67 @@ QByteArray loadAverage()
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
 }
 
+// Loads the message through the Load button and times a keystroke at its end
+// and in its middle, then every command.
+bool reportMessage(frmVexlore& window, ScriptedDialogs& dialogs, RecordingPrinter& printer, Bench& bench,
+                   const char* title, const QByteArray& message, int repetitions)
+{
+    TempFolder folder;
+    if (!RecordFile::save(folder.path("message.txt"), TextRecord{message}).isEmpty())
+        qFatal("the message was not saved");
+    dialogs.fileAnswers << folder.path("message.txt");
+    QTest::mouseClick(bench.button("cmdLoad"), Qt::LeftButton);
+    if (window.workbench().message() != message)
+        qFatal("the message was not loaded");
+    // The file's bit strength replaces the box's, so the key period is set after the Load.
+    auto* bits = window.findChild<QComboBox*>("cboBits");
+    bits->setCurrentIndex(bits->findText("128 Bit Encryption"));
+    window.tickTimer();
+    bench.windowUpdated();
+    std::printf("\n%s\n", title);
+
+    auto* box = window.findChild<ByteTextEdit*>("rtfMessage");
+    const auto typeAt = [&](qsizetype position) {
+        return [&, position] {
+            if (window.workbench().message().size() > kMessageLength)
+                QTest::keyClick(box, Qt::Key_Backspace);
+            QTextCursor cursor = box->textCursor();
+            cursor.setPosition(int(std::min<qsizetype>(position, box->document()->characterCount() - 1)));
+            box->setTextCursor(cursor);
+        };
+    };
+    const auto keystroke = [&] { QTest::keyClick(box, Qt::Key_X); };
+    bool allOk = true;
+    allOk &= bench.report("Keystroke at the end", keystroke, repetitions, typeAt(kMessageLength));
+    allOk &= bench.report("Keystroke in the middle", keystroke, repetitions, typeAt(kMessageLength / 2));
+    if (window.workbench().message().size() != kMessageLength + 1)
+        qFatal("the keystrokes did not reach the message");
+    typeAt(0)();
+
+    const auto click = [&](const QString& name) { bench.button(name)->click(); };
+    const auto setCounters = [&] {
+        click("cmdStartOver");
+        for (int position = 1; position <= 16; ++position)
+            click(ControlNames::minusButtonName(position));
+    };
+    allOk &= bench.report("#1 Minus (period 16)", ControlNames::minusButtonName(1), repetitions);
+    allOk &= bench.report("#1 Plus (period 16)", ControlNames::plusButtonName(1), repetitions);
+    allOk &= bench.report("#40 Plus", ControlNames::plusButtonName(40), repetitions);
+    allOk &= bench.report("Apply Digits and Decipher", "cmdApply", repetitions, setCounters);
+    if (window.workbench().message() == message)
+        qFatal("Apply changed nothing: %s", qPrintable(window.statusBar()->currentMessage()));
+    allOk &= bench.report("Start Over", "cmdStartOver", repetitions, [&] { click("cmdReverse"); });
+    allOk &= bench.report("Skip Set", "cmdSettwo", repetitions);
+    allOk &= bench.report("Reverse", "cmdReverse", repetitions);
+    allOk &= bench.report("Transposition Code", "cmdCode", repetitions, [&] { click("cmdStartOver"); });
+    allOk &= bench.report("Transposition Decode", "cmdDecode", repetitions, [&] { click("cmdStartOver"); });
+    const int printed = printer.documentsEnded;
+    allOk &= bench.report("Print", "cmdPrint", repetitions);
+    if (printer.documentsEnded != printed + repetitions + 1)
+        qFatal("the listing was not printed");
+    return allOk;
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -144,9 +233,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 
-    TempFolder folder;
-    if (!RecordFile::save(folder.path("cipher.txt"), TextRecord{ciphertext()}).isEmpty())
-        qFatal("the ciphertext was not saved");
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
     frmVexlore window(dialogs, printer);
@@ -156,40 +242,19 @@ int main(int argc, char* argv[])
         qFatal("the window was not shown");
 
     Bench bench(window);
-    dialogs.fileAnswers << folder.path("cipher.txt");
-    QTest::mouseClick(bench.button("cmdLoad"), Qt::LeftButton);
-    if (window.workbench().message().size() != kMessageLength)
-        qFatal("the message was not loaded");
-    auto* bits = window.findChild<QComboBox*>("cboBits");
-    bits->setCurrentIndex(bits->findText("128 Bit Encryption"));
-    window.tickTimer();
-    bench.windowUpdated();
 
-    std::printf("%lld characters, %d runs each, milliseconds from click to window updated (load average %s)\n",
+    std::printf("%lld characters, %d runs each, milliseconds from key press or click to window updated"
+                " (load average %s)\n",
                 qlonglong(kMessageLength), repetitions, loadAverage().constData());
-    std::printf("%-26s %17s %17s\n", "", "wall clock", "processor");
-    std::printf("%-26s %8s %8s %8s %8s\n", "command", "median", "slowest", "median", "slowest");
+    std::printf("%-30s %17s %17s\n", "", "wall clock", "processor");
+    std::printf("%-30s %8s %8s %8s %8s\n", "command", "median", "slowest", "median", "slowest");
 
-    const auto click = [&](const QString& name) { bench.button(name)->click(); };
-    const auto setCounters = [&] {
-        click("cmdStartOver");
-        for (int position = 1; position <= 16; ++position)
-            click(ControlNames::minusButtonName(position));
-    };
     bool allOk = true;
-    allOk &= bench.report("#1 Minus (period 16)", ControlNames::minusButtonName(1), repetitions);
-    allOk &= bench.report("#1 Plus (period 16)", ControlNames::plusButtonName(1), repetitions);
-    allOk &= bench.report("#40 Plus", ControlNames::plusButtonName(40), repetitions);
-    allOk &= bench.report("Apply Digits and Decipher", "cmdApply", repetitions, setCounters);
-    allOk &= bench.report("Start Over", "cmdStartOver", repetitions, [&] { click("cmdReverse"); });
-    allOk &= bench.report("Skip Set", "cmdSettwo", repetitions);
-    allOk &= bench.report("Reverse", "cmdReverse", repetitions);
-    allOk &= bench.report("Transposition Code", "cmdCode", repetitions, [&] { click("cmdStartOver"); });
-    allOk &= bench.report("Transposition Decode", "cmdDecode", repetitions, [&] { click("cmdStartOver"); });
-    allOk &= bench.report("Print", "cmdPrint", repetitions);
-    if (printer.documentsEnded != repetitions + 1)
-        qFatal("the listing was not printed");
-    std::printf("%s\n", allOk ? "every command within 16 ms of processor time"
-                              : "some command took more than 16 ms of processor time");
+    allOk &= reportMessage(window, dialogs, printer, bench, "Ciphertext, one paragraph", ciphertext(), repetitions);
+    allOk &= reportMessage(window, dialogs, printer, bench, "Prose with blanks, one paragraph", prose(0), repetitions);
+    allOk &= reportMessage(window, dialogs, printer, bench, "One line without blanks", lineWithoutBlanks(),
+                           repetitions);
+    std::printf("%s\n", allOk ? "every keystroke and command within 16 ms of processor time"
+                              : "some keystroke or command took more than 16 ms of processor time");
     return allOk ? 0 : 1;
 }

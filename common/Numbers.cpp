@@ -32,7 +32,10 @@ double leadingNumber(QByteArrayView text)
 {
     double sign = 1;
     double value = 0;
-    double scale = 0; // 0 before the period, then the weight of the next digit
+    // The weight of the last digit read after the period; it reaches 0 after a few
+    // hundred decimals, so it cannot also tell whether the period was read.
+    double scale = 1;
+    bool afterPoint = false;
     bool signAllowed = true;
     for (char ch : text) {
         if (isSkipped(ch))
@@ -41,14 +44,14 @@ double leadingNumber(QByteArrayView text)
             sign = ch == '-' ? -1 : 1;
         } else if (isDigit(ch)) {
             const int digit = ch - '0';
-            if (scale == 0) {
-                value = value * 10 + digit;
-            } else {
-                value += digit * scale;
+            if (afterPoint) {
                 scale /= 10;
+                value += digit * scale;
+            } else {
+                value = value * 10 + digit;
             }
-        } else if (ch == '.' && scale == 0) {
-            scale = 0.1;
+        } else if (ch == '.' && !afterPoint) {
+            afterPoint = true;
         } else {
             break;
         }

@@ -4,6 +4,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace RecordFile {
 namespace {
 
@@ -15,6 +21,27 @@ QString readFailure(const QString& path, const QString& reason)
 QString saveFailure(const QString& path, const QString& reason)
 {
     return QStringLiteral("Could not save \"%1\": %2").arg(path, reason);
+}
+
+// Why a file that is not a regular one cannot be read, or empty when it can.
+QString notARegularFile(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file.");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe, not a file.");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a file.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a file.");
+    return QStringLiteral("it is not a regular file.");
+}
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno)) + u'.';
 }
 
 template <typename Record, typename Decode>
@@ -42,14 +69,30 @@ QString saveRecord(const QString& path, const Record& record)
 
 Loaded<QByteArray> readRecordBytes(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {QByteArray(), readFailure(path, QStringLiteral("it is a folder, not a file."))};
-    if (!info.exists())
-        return {QByteArray(), readFailure(path, QStringLiteral("there is no such file."))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return {QByteArray(), readFailure(path, QStringLiteral("there is no such file."))};
+        return {QByteArray(), readFailure(path, systemReason())};
+    }
+    if (const QString reason = notARegularFile(status.st_mode); !reason.isEmpty())
+        return {QByteArray(), readFailure(path, reason)};
+    // Opening a named pipe waits for a writer; without waiting, a pipe put in
+    // the file's place after the check above is caught by the second check.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {QByteArray(), readFailure(path, systemReason())};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const QString reason = S_ISREG(status.st_mode) ? systemReason() : notARegularFile(status.st_mode);
+        ::close(descriptor);
+        return {QByteArray(), readFailure(path, reason)};
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return {QByteArray(), readFailure(path, file.errorString())};
+    }
     QByteArray bytes = file.read(Records::kMaxRecordSize);
     if (file.error() != QFileDevice::NoError)
         return {QByteArray(), readFailure(path, file.errorString())};
@@ -61,6 +104,10 @@ QString writeRecordBytes(const QString& path, const QByteArray& bytes)
     if (QFileInfo(path).isDir())
         return saveFailure(path, QStringLiteral("it is a folder, not a file."));
     QSaveFile file(path);
+    // Where the folder forbids creating the temporary file, the existing file
+    // is written in place. That gives up atomicity: a write cut short there
+    // leaves a short file. Everywhere else the save stays atomic.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return saveFailure(path, file.errorString());
     // A failed flush must be caught here: commit() alone may still rename a

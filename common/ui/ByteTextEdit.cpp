@@ -17,18 +17,48 @@ namespace {
 const QString kRefusedNote =
     QStringLiteral("A character without a code from 0 to 255 was not inserted.");
 
+constexpr QChar kCarriageReturnPicture = QChar(0x240D);
+
+// Breaking lines at word boundaries, the layout looks for the end of a word
+// once for every line the word fills, so a word as long as the whole text
+// (a ciphertext without blanks) takes time growing with the square of its
+// length on every keystroke. A text holding a word this long breaks at any
+// character; no line of a box holds that many characters.
+constexpr qsizetype kLongestWordWrapped = 1000;
+
+bool hasWordLongerThan(QStringView text, qsizetype limit)
+{
+    qsizetype length = 0;
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        const bool wordEnds = u == u' ' || u == u'\t' || u == u'\n' || u == QChar::ParagraphSeparator
+            || u == QChar::LineSeparator;
+        length = wordEnds ? 0 : length + 1;
+        if (length > limit)
+            return true;
+    }
+    return false;
+}
+
+// A pasted CR that no LF follows is one code of its own; the document would
+// take it for a paragraph end, which reads back as CR LF.
+QString withLoneCarriageReturnsShown(const QString& text)
+{
+    QString shown = text;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == u'\r' && (i + 1 == shown.size() || shown[i + 1] != u'\n'))
+            shown[i] = kCarriageReturnPicture;
+    }
+    return shown;
+}
+
 }
 
 ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Ciphertexts often have no blanks; looking for word ends in a long line
-    // makes every keystroke slow, so lines break at any character.
-    setWordWrapMode(QTextOption::WrapAnywhere);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_settingBytes)
-            emit bytesEdited();
-    });
+    wrapFor(QString());
+    connect(this, &QPlainTextEdit::textChanged, this, &ByteTextEdit::readEditedText);
     connect(document(), &QTextDocument::contentsChange, this, &ByteTextEdit::keepShapedText);
 }
 
@@ -53,14 +83,50 @@ void ByteTextEdit::setBytes(const QByteArray& bytes)
     // paragraph, so this halves the cost of showing it.
     if (document()->blockCount() == 1)
         setPlainText(QStringLiteral("\n"));
-    setPlainText(ByteText::toDisplay(bytes, ByteText::Box::MultiLine));
+    const QString shown = ByteText::toDisplay(bytes, ByteText::Box::MultiLine);
+    wrapFor(shown);
+    setPlainText(shown);
+    m_bytes = bytes;
     m_settingBytes = false;
 }
 
 QByteArray ByteTextEdit::bytes() const
 {
+    return m_bytes;
+}
+
+void ByteTextEdit::readEditedText()
+{
+    if (m_settingBytes)
+        return;
     // The raw text keeps a no-break space as it is; the plain text would not.
-    return ByteText::fromDisplay(document()->toRawText(), ByteText::Box::MultiLine).value_or(QByteArray());
+    const QString shown = document()->toRawText();
+    auto edited = ByteText::fromDisplay(shown, ByteText::Box::MultiLine);
+    if (!edited) {
+        restoreBytes();
+        emit characterRefused(kRefusedNote);
+        return;
+    }
+    m_bytes = std::move(*edited);
+    wrapFor(shown);
+    emit bytesEdited();
+}
+
+void ByteTextEdit::wrapFor(QStringView shown)
+{
+    const auto mode = hasWordLongerThan(shown, kLongestWordWrapped) ? QTextOption::WrapAnywhere
+                                                                     : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
+void ByteTextEdit::restoreBytes()
+{
+    const int position = textCursor().position();
+    setBytes(m_bytes);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::min(position, document()->characterCount() - 1));
+    setTextCursor(cursor);
 }
 
 bool ByteTextEdit::replaceLastByte(uchar code)
@@ -96,7 +162,9 @@ bool ByteTextEdit::replaceLastByte(uchar code)
     edit.setPosition(end, QTextCursor::KeepAnchor);
     edit.removeSelectedText();
     edit.endEditBlock();
+    m_bytes.back() = char(code);
     m_settingBytes = false;
+    wrapFor(doc->toRawText());
     return true;
 }
 
@@ -139,5 +207,5 @@ void ByteTextEdit::inputMethodEvent(QInputMethodEvent* event)
 void ByteTextEdit::insertFromMimeData(const QMimeData* source)
 {
     if (source && source->hasText())
-        insertPlainText(withoutUnmappable(source->text()));
+        insertPlainText(withoutUnmappable(withLoneCarriageReturnsShown(source->text())));
 }

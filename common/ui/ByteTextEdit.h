@@ -5,7 +5,9 @@
 
 // A multi-line box that holds a byte text exactly: CR LF shows as a line
 // break, other control codes as their control pictures, and a character that
-// has no code is refused instead of inserted.
+// has no code is refused instead of inserted. However such a character
+// reaches the document, the edit is undone: the box never hands out a text
+// it could not read.
 class ByteTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -33,6 +35,10 @@ protected:
 private:
     QString withoutUnmappable(const QString& text);
     void keepShapedText(int from, int charsRemoved, int charsAdded);
+    void readEditedText();
+    void restoreBytes();
+    void wrapFor(QStringView shown);
 
+    QByteArray m_bytes; // what the document shows, as of the last accepted change
     bool m_settingBytes = false;
 };

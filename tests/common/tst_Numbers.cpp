@@ -54,6 +54,10 @@ void NumbersTest::readsLeadingNumber_data()
     QTest::newRow("carriage return is not skipped") << QByteArray("\r16") << 0.0;
     QTest::newRow("word first") << QByteArray("bits 16") << 0.0;
     QTest::newRow("leading period") << QByteArray(".75") << 0.75;
+    const QByteArray zeros(330, '0');
+    QTest::newRow("digits after 330 decimals stay tiny") << "8." + zeros + "99" << 8.0;
+    QTest::newRow("second period after 330 decimals stops") << "8." + zeros + "1.5" << 8.0;
+    QTest::newRow("whole part after 330 decimals is not read") << "1." + zeros + "12345" << 1.0;
 }
 
 void NumbersTest::readsLeadingNumber()

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class RecordFileTest : public QObject {
     Q_OBJECT
@@ -19,7 +22,41 @@ private slots:
     void loadFailuresNameTheFileAndCreateNothing();
     void readsOnlyWhatARecordCanUse();
     void interruptedSaveKeepsOldFile();
+    void savesInPlaceWhereTheFolderForbidsNewFiles();
 };
+
+namespace {
+
+// What a save run by a user who may not create files in the folder found.
+enum ChildResult {
+    Saved = 0,
+    SaveFailed = 1,
+    FolderWritable = 2,
+    TargetNotWritable = 3,
+    NewFileCreated = 4,
+    PrivilegesKept = 5,
+};
+
+constexpr uid_t kNobody = 65534;
+
+// Runs in a forked child: gives up root when it has it, so that the folder's
+// permissions hold, then saves over the existing file and tries a new one.
+[[noreturn]] void saveAsAnotherUser(const QString& folder, const WorkbenchRecord& record)
+{
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(PrivilegesKept);
+    if (QFile probe(folder + "/probe"); probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        _exit(FolderWritable);
+    if (QFile target(folder + "/f.rtf"); !target.open(QIODevice::ReadWrite))
+        _exit(TargetNotWritable);
+    if (!RecordFile::save(folder + "/f.rtf", record).isEmpty())
+        _exit(SaveFailed);
+    if (RecordFile::save(folder + "/new.rtf", record).isEmpty())
+        _exit(NewFileCreated);
+    _exit(Saved);
+}
+
+}
 
 void RecordFileTest::savesAndLoadsEveryShape()
 {
@@ -123,6 +160,36 @@ void RecordFileTest::interruptedSaveKeepsOldFile()
     QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files), QStringList{"f.rtf"});
     QCOMPARE(RecordFile::save(folder.path("f.rtf"), replacement), QString());
     QCOMPARE(folder.read("f.rtf"), Records::encode(replacement));
+}
+
+void RecordFileTest::savesInPlaceWhereTheFolderForbidsNewFiles()
+{
+    TempFolder scratch;
+    const QString folder = scratch.path("shared");
+    QVERIFY(QDir().mkdir(folder));
+    const QByteArray old = Records::encode(WorkbenchRecord{QByteArray(300, 'o'), "64 Bit Encryption", 5});
+    scratch.write("shared/f.rtf", old);
+    const auto everyoneReads = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const auto everyoneWrites = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QVERIFY(QFile::setPermissions(scratch.path(QString()), everyoneReads | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(folder, everyoneReads));
+    QVERIFY(QFile::setPermissions(folder + "/f.rtf", everyoneWrites));
+
+    const WorkbenchRecord replacement{QByteArray(20, 'n'), "128 Bit Encryption", 9};
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0)
+        saveAsAnotherUser(folder, replacement);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(ChildResult(WEXITSTATUS(status)), Saved);
+
+    QCOMPARE(scratch.read("shared/f.rtf"), Records::encode(replacement));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"f.rtf"});
+    QFile::setPermissions(folder, everyoneReads | QFileDevice::WriteOwner);
 }
 
 QTEST_GUILESS_MAIN(RecordFileTest)

@@ -1,8 +1,11 @@
 #include "ByteLineEdit.h"
 #include "ByteTextEdit.h"
 
+#include "ByteText.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QTextLayout>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -21,6 +24,12 @@ private slots:
     void replacesLastByteInPlace_data();
     void replacesLastByteInPlace();
     void replacingLastByteKeepsTheView();
+    void undoesEditThatLeavesACharacterWithoutCode_data();
+    void undoesEditThatLeavesACharacterWithoutCode();
+    void pastedLoneCarriageReturnStaysOneByte_data();
+    void pastedLoneCarriageReturnStaysOneByte();
+    void wrapsAtWordBoundaries_data();
+    void wrapsAtWordBoundaries();
 };
 
 namespace {
@@ -202,6 +211,125 @@ void TextBoxesTest::replacingLastByteKeepsTheView()
     ByteTextEdit empty;
     QVERIFY(!empty.replaceLastByte('a'));
     QCOMPARE(empty.bytes(), QByteArray());
+}
+
+namespace {
+
+// Qt's context-menu entry "Insert Unicode control character" inserts through
+// the document's cursor, as the first three do.
+enum class Insert { CursorAtEnd, CursorInsideWord, CursorAfterLineBreak, BoxPlainText };
+
+}
+
+void TextBoxesTest::undoesEditThatLeavesACharacterWithoutCode_data()
+{
+    QTest::addColumn<int>("insert");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("left-to-right mark at the end") << int(Insert::CursorAtEnd) << QStringLiteral("\u200E");
+    QTest::newRow("letters around a CJK character inside a word")
+        << int(Insert::CursorInsideWord) << QStringLiteral("x\u4E2Dy");
+    QTest::newRow("zero-width joiner after a line break")
+        << int(Insert::CursorAfterLineBreak) << QStringLiteral("\u200D");
+    QTest::newRow("the box's own insertPlainText") << int(Insert::BoxPlainText) << QStringLiteral("\u202E!");
+}
+
+void TextBoxesTest::undoesEditThatLeavesACharacterWithoutCode()
+{
+    QFETCH(int, insert);
+    QFETCH(QString, inserted);
+    const QByteArray before("cipher\r\ntext\x85\x81");
+    ByteTextEdit box;
+    box.setBytes(before);
+    box.moveCursor(QTextCursor::End);
+    QSignalSpy edited(&box, &ByteTextEdit::bytesEdited);
+    QSignalSpy refused(&box, &ByteTextEdit::characterRefused);
+
+    QTextCursor cursor(box.document());
+    switch (Insert(insert)) {
+    case Insert::CursorAtEnd:
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(inserted);
+        break;
+    case Insert::CursorInsideWord:
+        cursor.setPosition(3);
+        cursor.insertText(inserted);
+        break;
+    case Insert::CursorAfterLineBreak:
+        cursor.setPosition(7);
+        cursor.insertText(inserted);
+        break;
+    case Insert::BoxPlainText:
+        box.insertPlainText(inserted);
+        break;
+    }
+
+    QCOMPARE(box.bytes(), before);
+    QCOMPARE(box.document()->toPlainText(), ByteText::toDisplay(before, ByteText::Box::MultiLine));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(edited.count(), 0);
+    // The box goes on taking edits from the text it went back to.
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, "z");
+    QCOMPARE(box.bytes(), before + 'z');
+}
+
+void TextBoxesTest::pastedLoneCarriageReturnStaysOneByte_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a CR b") << QStringLiteral("a\rb") << QByteArray("a\rb");
+    QTest::newRow("CR at the end") << QStringLiteral("a\r") << QByteArray("a\r");
+    QTest::newRow("CR at the start") << QStringLiteral("\ra") << QByteArray("\ra");
+    QTest::newRow("CR CR LF") << QStringLiteral("a\r\r\nb") << QByteArray("a\r\r\nb");
+    QTest::newRow("CR LF is a line break") << QStringLiteral("a\r\nb") << QByteArray("a\r\nb");
+    QTest::newRow("LF is a line break") << QStringLiteral("a\nb") << QByteArray("a\r\nb");
+    QTest::newRow("LF CR") << QStringLiteral("a\n\rb") << QByteArray("a\r\n\rb");
+}
+
+void TextBoxesTest::pastedLoneCarriageReturnStaysOneByte()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, bytes);
+    PastableTextEdit box;
+    QMimeData source;
+    source.setText(pasted);
+    box.insertFromMimeData(&source);
+    QCOMPARE(box.bytes(), bytes);
+    QCOMPARE(box.document()->toPlainText(), ByteText::toDisplay(bytes, ByteText::Box::MultiLine));
+}
+
+void TextBoxesTest::wrapsAtWordBoundaries_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("breaksInsideWords");
+    QByteArray prose;
+    while (prose.size() < 2000)
+        prose += "publishing the article about a remarkable discovery, ";
+    QTest::newRow("prose") << prose << false;
+    QTest::newRow("one word longer than the line") << QByteArray(2000, 'w') << true;
+}
+
+void TextBoxesTest::wrapsAtWordBoundaries()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, breaksInsideWords);
+    ByteTextEdit box;
+    box.resize(300, 200);
+    box.show();
+    box.setBytes(text);
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const QTextBlock block = box.document()->firstBlock();
+    QTextLayout* layout = block.layout();
+    QVERIFY(layout->lineCount() > 5);
+    const QString shown = block.text();
+    for (int line = 1; line < layout->lineCount(); ++line) {
+        const int start = layout->lineAt(line).textStart();
+        const bool insideWord = shown[start - 1] != u' ';
+        QVERIFY2(insideWord == breaksInsideWords, qPrintable(QStringLiteral("line %1 starts with \"%2\"")
+                                                                 .arg(line)
+                                                                 .arg(shown.mid(start, 12))));
+    }
 }
 
 QTEST_MAIN(TextBoxesTest)

@@ -1,14 +1,7 @@
 #include "ByteTextEdit.h"
-#include "RandomSource.h"
+#include "ProgramWindows.h"
 #include "Records.h"
-#include "RecordingPrinter.h"
-#include "ScriptedDialogs.h"
 #include "TempFolder.h"
-#include "frmLensor.h"
-#include "frmPuzzle.h"
-#include "frmTarvik.h"
-#include "frmTool3.h"
-#include "frmVexlore.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +9,15 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
-#include <functional>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 // Files that no program of the suite wrote, loaded through each program's
 // real window: each gives the reading rule's result or a clear message, never
@@ -32,26 +32,6 @@ private slots:
 
 namespace {
 
-struct Program {
-    const char* name;
-    const char* textBox;
-    std::function<QMainWindow*(ScriptedDialogs&)> open;
-};
-
-RecordingPrinter printer;
-SystemRandomSource random(1);
-
-QList<Program> programs()
-{
-    return {
-        {"vexlab", "rtfMessage", [](ScriptedDialogs& d) -> QMainWindow* { return new frmVexlore(d, printer); }},
-        {"Tarvik", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmTarvik(d, printer); }},
-        {"puzzle", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmPuzzle(random, d); }},
-        {"Lensor", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmLensor(d); }},
-        {"Mendrel", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmTool3(d); }},
-    };
-}
-
 QByteArray randomBytes(qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -63,29 +43,85 @@ QByteArray randomBytes(qsizetype size)
 
 enum class Expect { ReadingRule, Message, EitherOne };
 
+// What stands at the chosen name besides a file with the row's bytes.
+enum class Kind { File, Folder, Unreadable, NamedPipe, Socket, Device };
+
+bool makeSocket(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    qstrcpy(address.sun_path, name.constData());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    // The socket file stays after the descriptor is closed; nothing listens.
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return bound;
+}
+
+// Should Load open a named pipe and wait for a writer, this one comes after a
+// while and closes at once: the Load then ends, and the test fails instead of
+// hanging.
+class PipeWriter {
+public:
+    explicit PipeWriter(const QString& path)
+        : m_thread([this, name = QFile::encodeName(path)] {
+              const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+              while (!m_done && std::chrono::steady_clock::now() < giveUp)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              while (!m_done) {
+                  const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (writer >= 0) {
+                      ::close(writer);
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    ~PipeWriter()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done = false;
+    std::thread m_thread;
+};
+
 }
 
 void HostileFilesTest::loadsHostileFiles_data()
 {
     QTest::addColumn<int>("program");
     QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("expect");
 
-    const QList<std::tuple<const char*, QString, QByteArray, Expect>> files = {
-        {"empty file", "empty.txt", QByteArray(), Expect::ReadingRule},
-        {"one byte", "one.txt", QByteArray("\x07"), Expect::ReadingRule},
-        {"65535 announced, 3 there", "short.txt", QByteArray::fromHex("FFFF414243"), Expect::ReadingRule},
-        {"1 MiB of noise", "big.bin", randomBytes(1024 * 1024), Expect::ReadingRule},
-        {"a folder", "folder", QByteArray(), Expect::Message},
-        {"no read permission", "locked.txt", QByteArray::fromHex("0300616263"), Expect::EitherOne},
-        {"blanks and non-ASCII name", QStringLiteral("my cipher \u00FCber \u2713 \u4E2D.txt"),
+    const QList<std::tuple<const char*, QString, Kind, QByteArray, Expect>> files = {
+        {"empty file", "empty.txt", Kind::File, QByteArray(), Expect::ReadingRule},
+        {"one byte", "one.txt", Kind::File, QByteArray("\x07"), Expect::ReadingRule},
+        {"65535 announced, 3 there", "short.txt", Kind::File, QByteArray::fromHex("FFFF414243"), Expect::ReadingRule},
+        {"1 MiB of noise", "big.bin", Kind::File, randomBytes(1024 * 1024), Expect::ReadingRule},
+        {"a folder", "folder", Kind::Folder, QByteArray(), Expect::Message},
+        {"no read permission", "locked.txt", Kind::Unreadable, QByteArray::fromHex("0300616263"), Expect::EitherOne},
+        {"blanks and non-ASCII name", QStringLiteral("my cipher \u00FCber \u2713 \u4E2D.txt"), Kind::File,
          QByteArray::fromHex("0500") + "hello", Expect::ReadingRule},
-        {"plain text file", "notes.txt", QByteArray("Hello there.\r\nThis is no record.\r\n"), Expect::ReadingRule},
+        {"plain text file", "notes.txt", Kind::File, QByteArray("Hello there.\r\nThis is no record.\r\n"),
+         Expect::ReadingRule},
+        {"named pipe", "pipe.txt", Kind::NamedPipe, QByteArray(), Expect::Message},
+        {"socket", "socket.txt", Kind::Socket, QByteArray(), Expect::Message},
+        {"device", "/dev/zero", Kind::Device, QByteArray(), Expect::Message},
     };
-    for (int p = 0; p < programs().size(); ++p) {
-        for (const auto& [label, name, bytes, expect] : files) {
-            QTest::addRow("%s: %s", programs()[p].name, label) << p << name << bytes << int(expect);
+    for (int p = 0; p < programWindows().size(); ++p) {
+        for (const auto& [label, name, kind, bytes, expect] : files) {
+            QTest::addRow("%s: %s", programWindows()[p].name, label) << p << name << int(kind) << bytes << int(expect);
         }
     }
 }
@@ -94,26 +130,41 @@ void HostileFilesTest::loadsHostileFiles()
 {
     QFETCH(int, program);
     QFETCH(QString, fileName);
+    QFETCH(int, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(int, expect);
 
     TempFolder folder;
-    const QString path = folder.path(fileName);
-    if (fileName == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(path));
-    } else {
+    const QString path = kind == int(Kind::Device) ? fileName : folder.path(fileName);
+    std::unique_ptr<PipeWriter> pipeWriter;
+    switch (Kind(kind)) {
+    case Kind::File:
+    case Kind::Unreadable:
         folder.write(fileName, bytes);
-        if (fileName == QLatin1String("locked.txt"))
+        if (kind == int(Kind::Unreadable))
             QFile::setPermissions(path, QFileDevice::WriteOwner);
+        break;
+    case Kind::Folder:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case Kind::NamedPipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        pipeWriter = std::make_unique<PipeWriter>(path);
+        break;
+    case Kind::Socket:
+        QVERIFY(makeSocket(path));
+        break;
+    case Kind::Device:
+        break;
     }
     const QDateTime modified = QFileInfo(path).lastModified();
     folder.write("previous.txt", Records::encode(WorkbenchRecord{"previous", "", 0}));
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<QMainWindow> window(programs()[program].open(dialogs));
+    std::unique_ptr<QMainWindow> window(programWindows()[program].open(dialogs));
     window->show();
     auto* load = window->findChild<QPushButton*>("cmdLoad");
-    auto* text = window->findChild<ByteTextEdit*>(programs()[program].textBox);
+    auto* text = window->findChild<ByteTextEdit*>(programWindows()[program].textBox);
     QVERIFY(load && text);
 
     dialogs.fileAnswers << folder.path("previous.txt") << path;
@@ -132,9 +183,9 @@ void HostileFilesTest::loadsHostileFiles()
     if (expect == int(Expect::ReadingRule))
         QVERIFY(!shownMessage);
     if (expect == int(Expect::Message))
-        QVERIFY(shownMessage);
+        QVERIFY2(shownMessage, "no message");
 
-    if (!QFileInfo(path).isDir()) {
+    if (kind == int(Kind::File) || kind == int(Kind::Unreadable)) {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(folder.read(fileName), bytes);
     }

@@ -45,6 +45,7 @@ void WorkbenchTest::keyPeriodFollowsSelection_data()
     QTest::newRow("empty") << QByteArray() << 0;
     QTest::newRow("prompt") << QByteArray("<<Select Encryption in Bits>>") << 0;
     QTest::newRow("beyond 16 bits stops at the top") << QByteArray("99999999999") << 32767;
+    QTest::newRow("8. then 330 zeros and 99") << "8." + QByteArray(330, '0') + "99" << 1;
 }
 
 void WorkbenchTest::keyPeriodFollowsSelection()
