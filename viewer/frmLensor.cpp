@@ -161,13 +161,13 @@ void frmLensor::loadFile()
 void frmLensor::reduceCipher()
 {
     const Reducer::Outcome outcome = m_reducer.reduce();
+    showCodes();
+    showReductionValue();
     const QString refusal = Reducer::refusalNote(outcome);
     if (!refusal.isEmpty()) {
         noteRefusal(refusal);
         return;
     }
-    showCodes();
-    showReductionValue();
     showHistogram();
     if (outcome.result == Reducer::Result::NoNeedToAlter)
         m_dialogs.showMessage(Reducer::noNeedMessage());

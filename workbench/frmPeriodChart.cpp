@@ -10,19 +10,25 @@
 #include <QChartView>
 #include <QCursor>
 #include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLongestPeriod = Workbench::kPositionCount;
+constexpr QSize kUsualSize(1200, 640);
+constexpr int kGapBelowArea = 8;
 
 enum Column { PeriodColumn, ScoreColumn, DecodeColumn, StrengthColumn, ColumnCount };
 
@@ -88,14 +94,14 @@ QTreeWidgetItem* createRow(const PeriodScore& score)
 
 }
 
-frmPeriodChart::frmPeriodChart(QWidget* parent) : QWidget(parent, Qt::Window)
+frmPeriodChart::frmPeriodChart(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPeriodChart"));
     setWindowTitle(QStringLiteral("Find Key Period"));
     createControls();
     createLayout();
     connectControls();
-    resize(1200, 640);
+    resize(kUsualSize);
 }
 
 void frmPeriodChart::createControls()
@@ -117,10 +123,13 @@ void frmPeriodChart::createControls()
     m_periods->setHeaderLabels({QStringLiteral("Period"), QStringLiteral("Score"), QStringLiteral("Decode clicks"),
                                 QStringLiteral("Bit strength")});
     m_periods->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_periods->setMinimumWidth(380);
+    m_periods->setMinimumWidth(280);
 
     m_use = createNamedButton(QStringLiteral("cmdUsePeriod"), QStringLiteral("Use This Period"));
     m_use->setEnabled(false);
+    // Return in the list already uses its period; as the dialog's default
+    // button it would be clicked a second time.
+    m_use->setAutoDefault(false);
 }
 
 void frmPeriodChart::createChart()
@@ -161,7 +170,8 @@ void frmPeriodChart::createChart()
     m_chartView->setObjectName(QStringLiteral("chtPeriods"));
     m_chartView->setAccessibleName(QStringLiteral("Bar chart of the score of each key period"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumSize(640, 400);
+    // Small enough to leave room for the slot rows on a small screen.
+    m_chartView->setMinimumSize(420, 220);
     // The list beside it is the keyboard's way to the periods.
     m_chartView->setFocusPolicy(Qt::NoFocus);
 }
@@ -249,6 +259,30 @@ void frmPeriodChart::selectPeriod(int period)
             return;
         }
     }
+}
+
+void frmPeriodChart::placeBelow(const QRect& area)
+{
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    const QRect available = (screen ? screen : this->screen())->availableGeometry();
+    // The frame of this window is known only once it is shown; the owner's
+    // is the same window manager's.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    const QRect ownerFrame = owner->frameGeometry();
+    const QRect ownerInside = owner->geometry();
+    const QMargins frame(ownerInside.left() - ownerFrame.left(), ownerInside.top() - ownerFrame.top(),
+                         ownerFrame.right() - ownerInside.right(), ownerFrame.bottom() - ownerInside.bottom());
+
+    const QSize least = minimumSizeHint().grownBy(frame);
+    const QSize wanted = kUsualSize.grownBy(frame).boundedTo(available.size());
+    const int roomBelow = available.bottom() - area.bottom() - kGapBelowArea;
+    const int height = std::min(wanted.height(), std::max(roomBelow, least.height()));
+    const int width = std::max(wanted.width(), std::min(least.width(), available.width()));
+    const int top = std::max(available.top(), std::min(area.bottom() + 1 + kGapBelowArea, available.bottom() + 1 - height));
+    const int left = std::clamp(area.center().x() - width / 2, available.left(), std::max(available.left(), available.right() + 1 - width));
+
+    resize(QSize(width, height).shrunkBy(frame));
+    move(left, top);
 }
 
 void frmPeriodChart::markSelectedBar()
