@@ -6,6 +6,7 @@
 #include "FileCommands.h"
 #include "NamedButton.h"
 #include "RecordFile.h"
+#include "ScrollingPage.h"
 #include "StatusNote.h"
 #include "TabChain.h"
 
@@ -133,7 +134,7 @@ void frmLensor::createLayout()
     page->addLayout(topLine);
     page->addLayout(codeRow);
     page->addLayout(lower, 1);
-    setCentralWidget(central);
+    setScrollingCentralWidget(this, central);
     setTabChain({m_load, m_reduce, m_save, m_clear, m_text});
 }
 

@@ -29,6 +29,7 @@ namespace {
 constexpr int kLongestPeriod = Workbench::kPositionCount;
 constexpr QSize kUsualSize(1200, 640);
 constexpr int kGapBelowArea = 8;
+constexpr int kLeastBorder = 6;
 
 enum Column { PeriodColumn, ScoreColumn, DecodeColumn, StrengthColumn, ColumnCount };
 
@@ -266,12 +267,15 @@ void frmPeriodChart::placeBelow(const QRect& area)
     const QScreen* screen = QGuiApplication::screenAt(area.center());
     const QRect available = (screen ? screen : this->screen())->availableGeometry();
     // The frame of this window is known only once it is shown; the owner's
-    // is the same window manager's.
+    // title bar is the same window manager's. A maximised owner has no side
+    // borders, so some room is kept for this window's.
     const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
     const QRect ownerFrame = owner->frameGeometry();
     const QRect ownerInside = owner->geometry();
-    const QMargins frame(ownerInside.left() - ownerFrame.left(), ownerInside.top() - ownerFrame.top(),
-                         ownerFrame.right() - ownerInside.right(), ownerFrame.bottom() - ownerInside.bottom());
+    const QMargins frame(std::max(kLeastBorder, ownerInside.left() - ownerFrame.left()),
+                         std::max(kLeastBorder, ownerInside.top() - ownerFrame.top()),
+                         std::max(kLeastBorder, ownerFrame.right() - ownerInside.right()),
+                         std::max(kLeastBorder, ownerFrame.bottom() - ownerInside.bottom()));
 
     const QSize least = minimumSizeHint().grownBy(frame);
     const QSize wanted = kUsualSize.grownBy(frame).boundedTo(available.size());

@@ -47,9 +47,18 @@ private:
 
 namespace {
 
+// At a scale factor above 1 the window manager's frame, counted in device
+// pixels, may round to one logical pixel more.
 QRect availableArea()
 {
-    return QGuiApplication::primaryScreen()->availableGeometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int slack = screen->devicePixelRatio() > 1 ? 1 : 0;
+    return screen->availableGeometry().adjusted(-slack, -slack, slack, slack);
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 QRect globalRect(const QWidget* widget)
@@ -122,14 +131,7 @@ void ScreenFitTest::windowFitsTheScreen()
     QVERIFY(open(program));
     const QRect frame = m_window->frameGeometry();
     QVERIFY2(availableArea().contains(frame),
-             qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5 on a screen of %6x%7")
-                            .arg(program)
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())
-                            .arg(availableArea().width())
-                            .arg(availableArea().height())));
+             qPrintable(QStringLiteral("%1: frame %2 on a screen of %3").arg(program, describe(frame), describe(availableArea()))));
 }
 
 void ScreenFitTest::everyControlCanBeScrolledIntoView_data()
@@ -141,28 +143,34 @@ void ScreenFitTest::everyControlCanBeScrolledIntoView()
 {
     QFETCH(QString, program);
     QVERIFY(open(program));
-    QWidget* content = m_window->centralWidget();
-    auto* area = qobject_cast<QScrollArea*>(content);
-    if (area)
-        content = area->widget();
-    const QRect screen = availableArea();
-    const QList<QWidget*> controls = controlsOf(content);
+    const QList<QWidget*> controls = controlsOf(m_window->centralWidget());
     QVERIFY(controls.size() > 4);
     for (QWidget* control : controls) {
-        if (area)
-            area->ensureWidgetVisible(control, 0, 0);
-        const QRect shown = area ? globalRect(area->viewport()) : globalRect(m_window->centralWidget());
+        // Each scroll area around the control brings it into view, the
+        // innermost first; what shows is what lies inside all of them.
+        QList<QScrollArea*> areas;
+        for (QWidget* outer = control->parentWidget(); outer; outer = outer->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(outer))
+                areas << area;
+        }
+        // As the user scrolls: the whole control, or its middle where it is
+        // larger than the view.
+        for (QScrollArea* area : areas) {
+            const QPoint centre = control->mapTo(area->widget(), control->rect().center());
+            area->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 2, control->height() / 2 + 2);
+        }
+        QRect shown = availableArea().intersected(globalRect(m_window.get()));
+        for (QScrollArea* area : areas)
+            shown = shown.intersected(globalRect(area->viewport()));
         const QRect where = globalRect(control);
-        const QPoint centre = where.center();
+        const QRect visible = where.intersected(shown);
+        // A control larger than the view fills at least half of it.
+        const auto enough = [](int part, int whole, int room) { return part >= std::min(whole, room / 2) && (whole > room || part == whole); };
+        const bool reached = !visible.isEmpty() && enough(visible.width(), where.width(), shown.width())
+                             && enough(visible.height(), where.height(), shown.height());
         const QString name = control->objectName().isEmpty() ? control->accessibleName() : control->objectName();
-        QVERIFY2(screen.contains(centre) && shown.contains(centre),
-                 qPrintable(QStringLiteral("%1: %2 at %3,%4 lies outside the screen or the window")
-                                .arg(program, name)
-                                .arg(centre.x())
-                                .arg(centre.y())));
-        // A control no wider or taller than the window shows whole.
-        if (where.width() <= shown.width() && where.height() <= shown.height())
-            QVERIFY2(shown.contains(where) && screen.contains(where), qPrintable(program + ": " + name));
+        QVERIFY2(reached, qPrintable(QStringLiteral("%1: %2 at %3 cannot be brought into view %4")
+                                         .arg(program, name, describe(where), describe(shown))));
     }
 }
 
@@ -209,7 +217,8 @@ void ScreenFitTest::rankingOpensClearOfTheSlotRows()
              qPrintable(QStringLiteral("the ranking (top %1) covers the slot rows (bottom %2)")
                             .arg(frame.top())
                             .arg(slotRows.bottom())));
-    QVERIFY(availableArea().contains(frame));
+    QVERIFY2(availableArea().contains(frame),
+             qPrintable(QStringLiteral("the ranking at %1 on a screen of %2").arg(describe(frame), describe(availableArea()))));
 }
 
 QTEST_MAIN(ScreenFitTest)

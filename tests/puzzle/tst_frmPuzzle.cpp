@@ -6,6 +6,7 @@
 #include "frmPuzinfo.h"
 #include "frmPuzzle.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -269,6 +270,11 @@ void PuzzleWindowTest::infoWindowIsOneNonModalWindow()
     QVERIFY(information->isWindow());
     QCOMPARE(information->windowTitle(), QStringLiteral("Cipher Puzzle Information"));
     QCOMPARE(information->windowModality(), Qt::NonModal);
+    // A screen reader meets it as a dialog named by its title.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(information);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
+    QCOMPARE(accessible->text(QAccessible::Name), information->windowTitle());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     auto* label = information->findChild<QLabel*>(QStringLiteral("lblpuzinfo"));
     QVERIFY(label);
