@@ -58,7 +58,8 @@ void TypedBitStrengthTest::typedTextStaysAsTyped()
     QVERIFY(bits);
     QLineEdit* edit = bits->lineEdit();
     QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    // The list box holds the focus and hands the keys to its text.
+    QTRY_VERIFY(bits->hasFocus());
 
     // Keys go to the window as the display sends them, and on to the focus.
     QWindow* window = m_window->windowHandle();
