@@ -134,7 +134,7 @@ void frmLensor::createLayout()
     page->addLayout(topLine);
     page->addLayout(codeRow);
     page->addLayout(lower, 1);
-    setScrollingCentralWidget(this, central);
+    setCentralWidget(new ScrollingPage(central));
     setTabChain({m_load, m_reduce, m_save, m_clear, m_text});
 }
 

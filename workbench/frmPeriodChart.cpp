@@ -262,30 +262,37 @@ void frmPeriodChart::selectPeriod(int period)
     }
 }
 
+// The frame of this window is known only once it is shown; the owner's title
+// bar is the same window manager's. A maximised owner has no side borders,
+// so some room is kept for this window's.
+QMargins frmPeriodChart::expectedFrame() const
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    const QRect outside = owner->frameGeometry();
+    const QRect inside = owner->geometry();
+    return QMargins(std::max(kLeastBorder, inside.left() - outside.left()),
+                    std::max(kLeastBorder, inside.top() - outside.top()),
+                    std::max(kLeastBorder, outside.right() - inside.right()),
+                    std::max(kLeastBorder, outside.bottom() - inside.bottom()));
+}
+
 void frmPeriodChart::placeBelow(const QRect& area)
 {
     const QScreen* screen = QGuiApplication::screenAt(area.center());
     const QRect available = (screen ? screen : this->screen())->availableGeometry();
-    // The frame of this window is known only once it is shown; the owner's
-    // title bar is the same window manager's. A maximised owner has no side
-    // borders, so some room is kept for this window's.
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
-    const QRect ownerFrame = owner->frameGeometry();
-    const QRect ownerInside = owner->geometry();
-    const QMargins frame(std::max(kLeastBorder, ownerInside.left() - ownerFrame.left()),
-                         std::max(kLeastBorder, ownerInside.top() - ownerFrame.top()),
-                         std::max(kLeastBorder, ownerFrame.right() - ownerInside.right()),
-                         std::max(kLeastBorder, ownerFrame.bottom() - ownerInside.bottom()));
+    const QMargins frame = expectedFrame();
 
-    const QSize least = minimumSizeHint().grownBy(frame);
-    const QSize wanted = kUsualSize.grownBy(frame).boundedTo(available.size());
+    const QSize least = minimumSizeHint().grownBy(frame).boundedTo(available.size());
+    const QSize wanted = kUsualSize.grownBy(frame).boundedTo(available.size()).expandedTo(least);
     const int roomBelow = available.bottom() - area.bottom() - kGapBelowArea;
-    const int height = std::min(wanted.height(), std::max(roomBelow, least.height()));
-    const int width = std::max(wanted.width(), std::min(least.width(), available.width()));
-    const int top = std::max(available.top(), std::min(area.bottom() + 1 + kGapBelowArea, available.bottom() + 1 - height));
-    const int left = std::clamp(area.center().x() - width / 2, available.left(), std::max(available.left(), available.right() + 1 - width));
+    const QSize size(wanted.width(), std::clamp(roomBelow, least.height(), wanted.height()));
 
-    resize(QSize(width, height).shrunkBy(frame));
+    const int lowestTop = available.bottom() + 1 - size.height();
+    const int top = std::max(available.top(), std::min(area.bottom() + 1 + kGapBelowArea, lowestTop));
+    const int rightmostLeft = available.right() + 1 - size.width();
+    const int left = std::clamp(area.center().x() - size.width() / 2, available.left(), rightmostLeft);
+
+    resize(size.shrunkBy(frame));
     move(left, top);
 }
 

@@ -202,7 +202,7 @@ void frmVexlore::createLayout()
     page->addWidget(m_firstRow);
     page->addWidget(m_secondRow);
     page->addLayout(lower, 1);
-    setScrollingCentralWidget(this, central);
+    setCentralWidget(new ScrollingPage(central));
 }
 
 void frmVexlore::createMenus()

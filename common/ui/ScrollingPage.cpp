@@ -1,22 +1,27 @@
 #include "ScrollingPage.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QScrollArea>
+#include <QScreen>
 
-QScrollArea* setScrollingCentralWidget(QMainWindow* window, QWidget* content)
+ScrollingPage::ScrollingPage(QWidget* content, QWidget* parent) : QScrollArea(parent)
 {
-    auto* area = new QScrollArea;
-    area->setObjectName(QStringLiteral("scrollPage"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
+    setObjectName(QStringLiteral("scrollPage"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
     // The controls inside take the focus, never the area itself.
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidget(content);
-    window->setCentralWidget(area);
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area, content](QWidget*, QWidget* now) {
-        if (now && content->isAncestorOf(now))
-            area->ensureWidgetVisible(now);
-    });
-    return area;
+    setFocusPolicy(Qt::NoFocus);
+    setWidget(content);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { showFocusedControl(focused); });
+}
+
+QSize ScrollingPage::sizeHint() const
+{
+    return widget()->sizeHint().boundedTo(screen()->availableSize());
+}
+
+void ScrollingPage::showFocusedControl(QWidget* focused)
+{
+    if (focused && widget()->isAncestorOf(focused))
+        ensureWidgetVisible(focused);
 }
