@@ -146,7 +146,9 @@ void frmTarvik::createLayout()
 
 void frmTarvik::connectControls()
 {
-    connect(m_double, &QCheckBox::clicked, this, [this](bool checked) { m_tool.setDoubleKey(checked); });
+    // toggled, not clicked: a screen reader's toggle action or a change made
+    // by the program must reach the key just as a mouse click does.
+    connect(m_double, &QCheckBox::toggled, this, [this](bool checked) { m_tool.setDoubleKey(checked); });
     connect(m_cipher, &QPushButton::clicked, this, &frmTarvik::cipherText);
     connect(m_decipher, &QPushButton::clicked, this, &frmTarvik::decipherText);
     connect(m_load, &QPushButton::clicked, this, &frmTarvik::loadFile);

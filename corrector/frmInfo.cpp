@@ -20,7 +20,7 @@ const QString& frmInfo::infoText()
     return text;
 }
 
-frmInfo::frmInfo(QWidget* parent) : QWidget(parent, Qt::Window)
+frmInfo::frmInfo(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Program Information"));

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
-// The corrector's information window: how the program is used.
-class frmInfo : public QWidget {
+// The corrector's information window: how the program is used. Shown
+// without blocking the corrector; a dialog, so that a screen reader meets it
+// as a window with its title.
+class frmInfo : public QDialog {
     Q_OBJECT
 
 public:

@@ -13,7 +13,7 @@ constexpr int kWidth = 420;
 
 }
 
-frmPuzinfo::frmPuzinfo(QWidget* parent) : QWidget(parent, Qt::Window)
+frmPuzinfo::frmPuzinfo(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPuzinfo"));
     setWindowTitle(QStringLiteral("Cipher Puzzle Information"));

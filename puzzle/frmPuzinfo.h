@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 // The small information window of the puzzle maker, shown beside it without
-// blocking it.
-class frmPuzinfo : public QWidget {
+// blocking it. A dialog, so that a screen reader meets it as a window with
+// its title.
+class frmPuzinfo : public QDialog {
     Q_OBJECT
 
 public:

@@ -150,7 +150,10 @@ void frmPuzzle::noteRefusal(const QString& note)
     showStatusNote(this, note);
 }
 
+// A command that changed nothing leaves the box alone: a refill would move
+// the cursor and the scroll position to the top and clear the box's undo.
 void frmPuzzle::showText()
 {
-    m_text->setBytes(m_puzzle.text());
+    if (m_text->bytes() != m_puzzle.text())
+        m_text->setBytes(m_puzzle.text());
 }

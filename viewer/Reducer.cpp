@@ -2,13 +2,17 @@
 
 #include "Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
+// The codes of the first 32 characters, or of all of them in a shorter text.
 QList<int> leadingCodes(const QByteArray& text)
 {
+    const qsizetype count = std::min<qsizetype>(text.size(), Reducer::kCodeCount);
     QList<int> codes;
-    codes.reserve(Reducer::kCodeCount);
-    for (int i = 0; i < Reducer::kCodeCount; ++i)
+    codes.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
         codes.append(uchar(text[i]));
     return codes;
 }
@@ -52,11 +56,11 @@ QString Reducer::refusalNote(const Outcome& outcome)
 {
     switch (outcome.result) {
     case Result::TooShort:
-        return QStringLiteral("Reduce Cipher needs at least %1 characters and the text has %L2; nothing was changed.")
+        return QStringLiteral("Reduce Cipher needs at least %1 characters and the text has %L2; the text was not changed.")
             .arg(kCodeCount)
             .arg(outcome.length);
     case Result::CodeBelowZero:
-        return QStringLiteral("Lowering by %1 would take character %L2 (code %3) below 0; nothing was changed.")
+        return QStringLiteral("Lowering by %1 would take character %L2 (code %3) below 0; the text was not changed.")
             .arg(outcome.value)
             .arg(outcome.position)
             .arg(outcome.code);
@@ -67,24 +71,27 @@ QString Reducer::refusalNote(const Outcome& outcome)
     return QString();
 }
 
+// A refusal keeps the text, but the codes and the value are shown all the
+// same: showing them changes no data, and they tell the user why.
 Reducer::Outcome Reducer::reduce()
 {
     Outcome outcome;
     outcome.length = m_text.size();
+    m_codes = leadingCodes(m_text);
     if (m_text.size() < kCodeCount) {
+        // No value can be worked out from fewer than 32 codes.
+        m_reductionValue.reset();
         outcome.result = Result::TooShort;
         return outcome;
     }
-    const QList<int> codes = leadingCodes(m_text);
-    outcome.value = reductionValueOf(codes);
+    outcome.value = reductionValueOf(m_codes);
+    m_reductionValue = outcome.value;
     if (const qsizetype below = firstCodeBelow(m_text, outcome.value); below >= 0) {
         outcome.result = Result::CodeBelowZero;
         outcome.position = below + 1;
         outcome.code = uchar(m_text[below]);
         return outcome;
     }
-    m_codes = codes;
-    m_reductionValue = outcome.value;
     if (outcome.value < 0)
         outcome.result = Result::NoNeedToAlter;
     else

@@ -6,6 +6,7 @@
 #include "FileCommands.h"
 #include "NamedButton.h"
 #include "RecordFile.h"
+#include "ScrollingPage.h"
 #include "StatusNote.h"
 #include "TabChain.h"
 
@@ -133,7 +134,7 @@ void frmLensor::createLayout()
     page->addLayout(topLine);
     page->addLayout(codeRow);
     page->addLayout(lower, 1);
-    setCentralWidget(central);
+    setCentralWidget(new ScrollingPage(central));
     setTabChain({m_load, m_reduce, m_save, m_clear, m_text});
 }
 
@@ -161,13 +162,13 @@ void frmLensor::loadFile()
 void frmLensor::reduceCipher()
 {
     const Reducer::Outcome outcome = m_reducer.reduce();
+    showCodes();
+    showReductionValue();
     const QString refusal = Reducer::refusalNote(outcome);
     if (!refusal.isEmpty()) {
         noteRefusal(refusal);
         return;
     }
-    showCodes();
-    showReductionValue();
     showHistogram();
     if (outcome.result == Reducer::Result::NoNeedToAlter)
         m_dialogs.showMessage(Reducer::noNeedMessage());

@@ -10,19 +10,26 @@
 #include <QChartView>
 #include <QCursor>
 #include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLongestPeriod = Workbench::kPositionCount;
+constexpr QSize kUsualSize(1200, 640);
+constexpr int kGapBelowArea = 8;
+constexpr int kLeastBorder = 6;
 
 enum Column { PeriodColumn, ScoreColumn, DecodeColumn, StrengthColumn, ColumnCount };
 
@@ -88,14 +95,14 @@ QTreeWidgetItem* createRow(const PeriodScore& score)
 
 }
 
-frmPeriodChart::frmPeriodChart(QWidget* parent) : QWidget(parent, Qt::Window)
+frmPeriodChart::frmPeriodChart(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPeriodChart"));
     setWindowTitle(QStringLiteral("Find Key Period"));
     createControls();
     createLayout();
     connectControls();
-    resize(1200, 640);
+    resize(kUsualSize);
 }
 
 void frmPeriodChart::createControls()
@@ -117,10 +124,13 @@ void frmPeriodChart::createControls()
     m_periods->setHeaderLabels({QStringLiteral("Period"), QStringLiteral("Score"), QStringLiteral("Decode clicks"),
                                 QStringLiteral("Bit strength")});
     m_periods->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_periods->setMinimumWidth(380);
+    m_periods->setMinimumWidth(280);
 
     m_use = createNamedButton(QStringLiteral("cmdUsePeriod"), QStringLiteral("Use This Period"));
     m_use->setEnabled(false);
+    // Return in the list already uses its period; as the dialog's default
+    // button it would be clicked a second time.
+    m_use->setAutoDefault(false);
 }
 
 void frmPeriodChart::createChart()
@@ -161,7 +171,8 @@ void frmPeriodChart::createChart()
     m_chartView->setObjectName(QStringLiteral("chtPeriods"));
     m_chartView->setAccessibleName(QStringLiteral("Bar chart of the score of each key period"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumSize(640, 400);
+    // Small enough to leave room for the slot rows on a small screen.
+    m_chartView->setMinimumSize(420, 220);
     // The list beside it is the keyboard's way to the periods.
     m_chartView->setFocusPolicy(Qt::NoFocus);
 }
@@ -249,6 +260,40 @@ void frmPeriodChart::selectPeriod(int period)
             return;
         }
     }
+}
+
+// The frame of this window is known only once it is shown; the owner's title
+// bar is the same window manager's. A maximised owner has no side borders,
+// so some room is kept for this window's.
+QMargins frmPeriodChart::expectedFrame() const
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    const QRect outside = owner->frameGeometry();
+    const QRect inside = owner->geometry();
+    return QMargins(std::max(kLeastBorder, inside.left() - outside.left()),
+                    std::max(kLeastBorder, inside.top() - outside.top()),
+                    std::max(kLeastBorder, outside.right() - inside.right()),
+                    std::max(kLeastBorder, outside.bottom() - inside.bottom()));
+}
+
+void frmPeriodChart::placeBelow(const QRect& area)
+{
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    const QRect available = (screen ? screen : this->screen())->availableGeometry();
+    const QMargins frame = expectedFrame();
+
+    const QSize least = minimumSizeHint().grownBy(frame).boundedTo(available.size());
+    const QSize wanted = kUsualSize.grownBy(frame).boundedTo(available.size()).expandedTo(least);
+    const int roomBelow = available.bottom() - area.bottom() - kGapBelowArea;
+    const QSize size(wanted.width(), std::clamp(roomBelow, least.height(), wanted.height()));
+
+    const int lowestTop = available.bottom() + 1 - size.height();
+    const int top = std::max(available.top(), std::min(area.bottom() + 1 + kGapBelowArea, lowestTop));
+    const int rightmostLeft = available.right() + 1 - size.width();
+    const int left = std::clamp(area.center().x() - size.width() / 2, available.left(), rightmostLeft);
+
+    resize(size.shrunkBy(frame));
+    move(left, top);
 }
 
 void frmPeriodChart::markSelectedBar()

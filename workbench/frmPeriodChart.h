@@ -3,7 +3,7 @@
 #include "PeriodScore.h"
 
 #include <QList>
-#include <QWidget>
+#include <QDialog>
 
 class QBarSet;
 class QChart;
@@ -18,8 +18,10 @@ class QValueAxis;
 // The window of Find Key Period: a bar chart of the score of every key
 // period 1 to 57 with the best ones marked, the periods in ranked order,
 // and Use This Period, which hands the chosen period back to the workbench.
-// A bar clicked in the chart selects its period in the list.
-class frmPeriodChart : public QWidget {
+// A bar clicked in the chart selects its period in the list. A dialog that
+// does not block the workbench, so that a screen reader meets it as a window
+// with its title.
+class frmPeriodChart : public QDialog {
     Q_OBJECT
 
 public:
@@ -33,6 +35,10 @@ public:
     // The period selected in the list; 0 when none is.
     int selectedPeriod() const;
     void selectPeriod(int period);
+    // Places the window under the given area of the screen (in global
+    // coordinates), within the screen; only where the screen is too low for
+    // its least height does it cover the area, and then as little as it can.
+    void placeBelow(const QRect& area);
 
 signals:
     void periodChosen(int period);
@@ -50,6 +56,7 @@ private:
     void placeBarNumbers();
     void showBarTip(bool hovered, int index);
     void usePeriod();
+    QMargins expectedFrame() const;
 
     QList<PeriodScore> m_ranking;
     QLabel* m_advice = nullptr;

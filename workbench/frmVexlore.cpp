@@ -9,6 +9,7 @@
 #include "NamedButton.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
+#include "ScrollingPage.h"
 #include "SlotKeys.h"
 #include "SlotRow.h"
 #include "StatusNote.h"
@@ -110,6 +111,9 @@ void frmVexlore::createControls()
     m_bits->setInsertPolicy(QComboBox::NoInsert);
     m_bitsEdit = new ByteLineEdit;
     m_bits->setLineEdit(m_bitsEdit);
+    // The box holds exactly what was typed or picked: a completion would turn
+    // a typed "7" into an entry of the list and so into another key period.
+    m_bits->setCompleter(nullptr);
     m_bits->addItems(Workbench::bitListEntries());
     m_bits->setMaxVisibleItems(20);
     m_bits->setMinimumContentsLength(28);
@@ -198,7 +202,7 @@ void frmVexlore::createLayout()
     page->addWidget(m_firstRow);
     page->addWidget(m_secondRow);
     page->addLayout(lower, 1);
-    setCentralWidget(central);
+    setCentralWidget(new ScrollingPage(central));
 }
 
 void frmVexlore::createMenus()
@@ -403,6 +407,9 @@ void frmVexlore::findKeyPeriod()
         connect(m_periodChart, &frmPeriodChart::periodChosen, this, &frmVexlore::choosePeriod);
     }
     m_periodChart->showRanking(ranking, KeyAnalysis::advice(ranking));
+    // Where the user has put an open ranking, it stays.
+    if (!m_periodChart->isVisible())
+        m_periodChart->placeBelow(slotRowsOnScreen());
     m_periodChart->show();
     m_periodChart->raise();
     m_periodChart->activateWindow();
@@ -433,6 +440,15 @@ void frmVexlore::suggestShifts()
     showSlots();
     showCounters();
     showNote(note);
+}
+
+// The part of the two slot rows that can be seen on the screen, in global
+// coordinates.
+QRect frmVexlore::slotRowsOnScreen() const
+{
+    const QRect rows(m_firstRow->mapToGlobal(QPoint(0, 0)),
+                     m_secondRow->mapToGlobal(QPoint(m_secondRow->width() - 1, m_secondRow->height() - 1)));
+    return rows.intersected(QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void frmVexlore::showState()

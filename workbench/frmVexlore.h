@@ -55,6 +55,7 @@ private:
     void findKeyPeriod();
     void choosePeriod(int period);
     void suggestShifts();
+    QRect slotRowsOnScreen() const;
 
     // Each show step touches only the controls whose value changed, so that a
     // click on a long message costs no more than what it changes.

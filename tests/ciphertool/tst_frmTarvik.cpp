@@ -5,6 +5,8 @@
 #include "TempFolder.h"
 #include "frmTarvik.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,8 @@ private slots:
     void opensWithTitleAndColumnOfControls();
     void cipherClickEnciphersTextAndShowsBits();
     void doubleKeyCheckBoxDoublesTheKey();
+    void doubleKeyFollowsTheBoxHoweverItChanges_data();
+    void doubleKeyFollowsTheBoxHoweverItChanges();
     void refusedKeyLeavesWindowAlone();
     void eraseClearsTextAndBits();
     void saveWritesRecord_data();
@@ -168,6 +172,77 @@ void frmTarvikTest::doubleKeyCheckBoxDoublesTheKey()
     QVERIFY(!m_window->cipherTool().doubleKey());
     cipherWith("12");
     QCOMPARE(bitShown(), QStringLiteral("16"));
+}
+
+namespace {
+
+enum class BoxChange { MouseClick, SpaceKey, SetChecked, AccessibleAction };
+
+// Sets the check box the way a screen reader does: with the action it offers.
+void setThroughAccessibility(QCheckBox* check, bool checked)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(check);
+    QVERIFY(accessible && accessible->actionInterface());
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    const QStringList offered = actions->actionNames();
+    const QString action = offered.contains(QAccessibleActionInterface::toggleAction())
+                               ? QAccessibleActionInterface::toggleAction()
+                               : QAccessibleActionInterface::pressAction();
+    QVERIFY2(offered.contains(action), qPrintable(offered.join(", ")));
+    if (check->isChecked() != checked)
+        actions->doAction(action);
+    // A press action clicks the box with a short animation.
+    QTRY_COMPARE(check->isChecked(), checked);
+}
+
+}
+
+Q_DECLARE_METATYPE(BoxChange)
+
+void frmTarvikTest::doubleKeyFollowsTheBoxHoweverItChanges_data()
+{
+    QTest::addColumn<BoxChange>("change");
+    QTest::newRow("mouse click") << BoxChange::MouseClick;
+    QTest::newRow("space key") << BoxChange::SpaceKey;
+    QTest::newRow("set by the program") << BoxChange::SetChecked;
+    QTest::newRow("accessibility action") << BoxChange::AccessibleAction;
+}
+
+void frmTarvikTest::doubleKeyFollowsTheBoxHoweverItChanges()
+{
+    QFETCH(BoxChange, change);
+    auto* check = control<QCheckBox>("ckDouble");
+    const auto setBox = [&](bool checked) {
+        switch (change) {
+        case BoxChange::MouseClick:
+            clickDoubleKey();
+            break;
+        case BoxChange::SpaceKey:
+            QTest::keyClick(check, Qt::Key_Space);
+            break;
+        case BoxChange::SetChecked:
+            check->setChecked(checked);
+            break;
+        case BoxChange::AccessibleAction:
+            setThroughAccessibility(check, checked);
+            break;
+        }
+        QCOMPARE(check->isChecked(), checked);
+    };
+
+    typeText("AB");
+    setBox(true);
+    QVERIFY(m_window->cipherTool().doubleKey());
+    cipherWith("12");
+    QCOMPARE(bitShown(), QStringLiteral("32"));
+    QVERIFY(textBox()->bytes().startsWith("BD0//00/"));
+
+    typeText("AB");
+    setBox(false);
+    QVERIFY(!m_window->cipherTool().doubleKey());
+    cipherWith("12");
+    QCOMPARE(bitShown(), QStringLiteral("16"));
+    QVERIFY(textBox()->bytes().startsWith("BD/0/0/0"));
 }
 
 void frmTarvikTest::refusedKeyLeavesWindowAlone()

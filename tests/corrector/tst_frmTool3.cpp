@@ -6,6 +6,7 @@
 #include "frmInfo.h"
 #include "frmTool3.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -326,6 +327,11 @@ void MendrelWindowTest::infoOpensOneWindowWithoutBlocking()
     QCOMPARE(window->windowTitle(), QStringLiteral("Program Information"));
     QVERIFY(window->isWindow());
     QCOMPARE(window->windowModality(), Qt::NonModal);
+    // A screen reader meets it as a dialog named by its title.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
+    QCOMPARE(accessible->text(QAccessible::Name), window->windowTitle());
     QVERIFY(window->width() < 800);
     auto* label = window->findChild<QLabel*>(QStringLiteral("lblInfo"));
     QVERIFY(label);

@@ -2,7 +2,7 @@
 # Starts a program in a virtual display with its own session bus and
 # accessibility bus, then runs a script that drives it through that bus as a
 # screen reader would.
-# Usage: run-atspi.sh PROGRAM SCRIPT
+# Usage: run-atspi.sh PROGRAM SCRIPT [SCRIPT ARGUMENT...]
 set -euo pipefail
 program=$1
 script=$2
@@ -40,7 +40,7 @@ pids+=($!)
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >>"$log" 2>&1 &
 pids+=($!)
 
-if ! /usr/bin/python3 "$script" "$(basename "$program")"; then
+if ! /usr/bin/python3 "$script" "$(basename "$program")" "${@:3}"; then
   echo "--- output of the bus launcher and the program:" >&2
   cat "$log" >&2
   exit 1

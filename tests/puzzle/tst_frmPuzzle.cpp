@@ -6,12 +6,14 @@
 #include "frmPuzinfo.h"
 #include "frmPuzzle.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -22,6 +24,8 @@ private slots:
     void showsTitleButtonsAndMenu();
     void buttonsCipherOnceAndErase();
     void refusedCipherSaysWhyInStatusBar();
+    void cipherThatChangesNothingLeavesTheBoxAlone_data();
+    void cipherThatChangesNothingLeavesTheBoxAlone();
     void saveAndLoadUseTheirDialogs();
     void savesExactlyTheRecordOfAnEmptyBox();
     void fileFailuresShowMessageAndChangeNothing_data();
@@ -139,6 +143,45 @@ void PuzzleWindowTest::refusedCipherSaysWhyInStatusBar()
              qPrintable(f.window.statusBar()->currentMessage()));
 }
 
+void PuzzleWindowTest::cipherThatChangesNothingLeavesTheBoxAlone_data()
+{
+    QTest::addColumn<QByteArray>("loaded");
+    QTest::addColumn<bool>("cipherFirst");
+    const QByteArray lines = QByteArray("A line of the puzzle text.\r\n").repeated(200);
+    QTest::newRow("not ready after a first Cipher Text") << lines << true;
+    QTest::newRow("refused: a code would leave 0 to 255") << lines + "\xFF" << false;
+}
+
+void PuzzleWindowTest::cipherThatChangesNothingLeavesTheBoxAlone()
+{
+    QFETCH(QByteArray, loaded);
+    QFETCH(bool, cipherFirst);
+    Fixture f;
+    RecordFile::save(f.folder.path("long.txt"), TextRecord{loaded});
+    f.clickWithFile("cmdLoad", "long.txt");
+    if (cipherFirst)
+        f.click("cmdCipher");
+    // An edit in the middle of the text, seen there: the cursor, the scroll
+    // position and the box's undo are the user's.
+    ByteTextEdit* box = f.text();
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(box->document()->characterCount() / 2);
+    box->setTextCursor(cursor);
+    QTest::keyClicks(box, QStringLiteral("#"));
+    box->centerCursor();
+    const int position = box->textCursor().position();
+    const int scrolled = box->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    QVERIFY(box->document()->isUndoAvailable());
+    const QByteArray shown = box->bytes();
+
+    f.click("cmdCipher");
+    QCOMPARE(box->bytes(), shown);
+    QCOMPARE(box->textCursor().position(), position);
+    QCOMPARE(box->verticalScrollBar()->value(), scrolled);
+    QVERIFY(box->document()->isUndoAvailable());
+}
+
 void PuzzleWindowTest::saveAndLoadUseTheirDialogs()
 {
     Fixture f;
@@ -227,6 +270,11 @@ void PuzzleWindowTest::infoWindowIsOneNonModalWindow()
     QVERIFY(information->isWindow());
     QCOMPARE(information->windowTitle(), QStringLiteral("Cipher Puzzle Information"));
     QCOMPARE(information->windowModality(), Qt::NonModal);
+    // A screen reader meets it as a dialog named by its title.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(information);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
+    QCOMPARE(accessible->text(QAccessible::Name), information->windowTitle());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     auto* label = information->findChild<QLabel*>(QStringLiteral("lblpuzinfo"));
     QVERIFY(label);

@@ -12,8 +12,8 @@ private slots:
     void lowersEveryCharacterNotOnlyTheFirst32();
     void secondReductionFindsZero();
     void negativeValueIsWorkedOutAfreshEachTime();
-    void refusalsChangeNothing_data();
-    void refusalsChangeNothing();
+    void refusalsShowCodesButKeepText_data();
+    void refusalsShowCodesButKeepText();
     void clearScreenKeepsLengthAndValue();
     void loadShowsLengthAndKeepsCodes();
     void histogramFollowsLoadReduceAndClear();
@@ -143,43 +143,50 @@ void ReducerTest::negativeValueIsWorkedOutAfreshEachTime()
     QCOMPARE(Reducer::noNeedMessage(), QStringLiteral("No Need to Alter!"));
 }
 
-void ReducerTest::refusalsChangeNothing_data()
+// The value column holds -1 where no value can be worked out.
+void ReducerTest::refusalsShowCodesButKeepText_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<Reducer::Result>("result");
+    QTest::addColumn<int>("value");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("empty text") << QByteArray() << Reducer::Result::TooShort << QStringLiteral("at least 32");
-    QTest::newRow("31 characters") << QByteArray(31, 'z') << Reducer::Result::TooShort
+    QTest::newRow("empty text") << QByteArray() << Reducer::Result::TooShort << -1 << QStringLiteral("at least 32");
+    QTest::newRow("31 characters") << QByteArray(31, 'z') << Reducer::Result::TooShort << -1
                                    << QStringLiteral("has 31");
     // Mean 200 gives 102; the line break's codes 13 and 10 would fall below 0.
     QTest::newRow("line break lowered by 102")
-        << textWithSum(200 * 32, "\xF0\xF0\r\n") << Reducer::Result::CodeBelowZero
+        << textWithSum(200 * 32, "\xF0\xF0\r\n") << Reducer::Result::CodeBelowZero << 102
         << QStringLiteral("character 35 (code 13)");
     QTest::newRow("code exactly at the value is kept, one below is refused")
-        << textWithSum(108 * 32, "\x0A\x09") << Reducer::Result::CodeBelowZero
+        << textWithSum(108 * 32, "\x0A\x09") << Reducer::Result::CodeBelowZero << 10
         << QStringLiteral("character 34 (code 9)");
 }
 
-void ReducerTest::refusalsChangeNothing()
+void ReducerTest::refusalsShowCodesButKeepText()
 {
     QFETCH(QByteArray, text);
     QFETCH(Reducer::Result, result);
+    QFETCH(int, value);
     QFETCH(QString, reason);
     Reducer reducer;
-    const QByteArray earlier = textWithSum(3312);
+    const QByteArray earlier = textWithSum(3312, "tail");
     reducer.editText(earlier);
     reducer.reduce();
-    const QList<int> earlierCodes = reducer.codes();
+    const QList<qsizetype> earlierHistogram = reducer.histogram();
 
     reducer.editText(text);
     const Reducer::Outcome outcome = reducer.reduce();
     QCOMPARE(outcome.result, result);
     QCOMPARE(reducer.text(), text);
-    QCOMPARE(reducer.codes(), earlierCodes);
-    QCOMPARE(reducer.reductionValue(), std::optional<int>(6));
+    QCOMPARE(reducer.histogram(), earlierHistogram);
+    QList<int> leading;
+    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), 32); ++i)
+        leading << uchar(text[i]);
+    QCOMPARE(reducer.codes(), leading);
+    QCOMPARE(reducer.reductionValue(), value < 0 ? std::nullopt : std::optional<int>(value));
     const QString note = Reducer::refusalNote(outcome);
     QVERIFY2(note.contains(reason), qPrintable(note));
-    QVERIFY2(note.contains(QStringLiteral("nothing was changed")), qPrintable(note));
+    QVERIFY2(note.contains(QStringLiteral("the text was not changed")), qPrintable(note));
 }
 
 void ReducerTest::clearScreenKeepsLengthAndValue()

@@ -206,15 +206,23 @@ void LensorWindowTest::clearScreenKeepsLengthAndValue()
 void LensorWindowTest::refusedReductionSaysWhy_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("31 characters") << QString(31, u'z') << QStringLiteral("at least 32");
-    // Mean of the first 32 is 236.4: lowering by 138 takes "a" (97) below 0.
-    QTest::newRow("code below zero") << QString(32, QChar(0xFE)) + u'a' << QStringLiteral("character 33 (code 97)");
+    QStringList zCodes(31, QStringLiteral("122"));
+    QTest::newRow("31 characters: their codes, no value")
+        << QString(31, u'z') << zCodes + QStringList{QString()} << QString() << QStringLiteral("at least 32");
+    // Mean of the first 32 is 254: lowering by 156 takes "a" (97) below 0.
+    QTest::newRow("code below zero: all 32 codes and the value")
+        << QString(32, QChar(0xFE)) + u'a' << QStringList(32, QStringLiteral("254")) << QStringLiteral("156")
+        << QStringLiteral("character 33 (code 97)");
 }
 
 void LensorWindowTest::refusedReductionSaysWhy()
 {
     QFETCH(QString, typed);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, value);
     QFETCH(QString, reason);
     Fixture f;
     typeText(f.text(), typed);
@@ -223,8 +231,8 @@ void LensorWindowTest::refusedReductionSaysWhy()
     f.click("cmdReducer");
     QVERIFY2(f.statusNote().contains(reason), qPrintable(f.statusNote()));
     QCOMPARE(f.text()->bytes(), before);
-    QCOMPARE(f.codeLabels(), QStringList(32, QString()));
-    QCOMPARE(f.label("lblAdv"), QString());
+    QCOMPARE(f.codeLabels(), codes);
+    QCOMPARE(f.label("lblAdv"), value);
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 

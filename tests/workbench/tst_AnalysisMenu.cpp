@@ -10,6 +10,7 @@
 #include "frmPeriodChart.h"
 #include "frmVexlore.h"
 
+#include <QAccessible>
 #include <QAbstractAxis>
 #include <QBarSet>
 #include <QChartView>
@@ -151,6 +152,11 @@ void AnalysisMenuTest::menuHoldsBothEntriesAndChartIsMadeOnFirstUse()
     QVERIFY(chart->isVisible());
     QVERIFY(chart->isWindow());
     QCOMPARE(chart->windowTitle(), QStringLiteral("Find Key Period"));
+    // A screen reader meets it as a dialog named by its title.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
+    QCOMPARE(accessible->text(QAccessible::Name), chart->windowTitle());
     // Nothing to rank yet: no period can be used.
     QCOMPARE(control<QLabel>(chart, QStringLiteral("lblAdvice"))->text(),
              QStringLiteral("The message is empty, so there is no key period to find."));

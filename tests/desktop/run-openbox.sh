@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs a test program on a virtual display of the given size with a window
+# manager (openbox), so that windows are framed, maximised and given the focus
+# as on a desktop. SCALE is the device pixel ratio the program is asked for.
+# Usage: run-openbox.sh WIDTHxHEIGHT SCALE PROGRAM [ARGUMENT...]
+set -euo pipefail
+screen=$1
+scale=$2
+shift 2
+
+if [ -z "${VEX_OPENBOX_DISPLAY:-}" ]; then
+  for tool in xvfb-run openbox xprop; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh as root" >&2; exit 1; }
+  done
+  export VEX_OPENBOX_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$screen" "$scale" "$@"
+fi
+
+# openbox writes to a log, not to the test's output: a process left holding
+# that pipe would keep the test runner waiting.
+log=$(mktemp)
+openbox >"$log" 2>&1 &
+manager=$!
+trap 'kill "$manager" 2>/dev/null || true; rm -f "$log"' EXIT
+
+# The window manager is ready once it names itself on the root window.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@"

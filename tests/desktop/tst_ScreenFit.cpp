@@ -1,0 +1,225 @@
+#include "RandomSource.h"
+#include "RecordingPrinter.h"
+#include "ScriptedDialogs.h"
+#include "SlotRow.h"
+#include "frmLensor.h"
+#include "frmPeriodChart.h"
+#include "frmPuzzle.h"
+#include "frmTool3.h"
+#include "frmTarvik.h"
+#include "frmVexlore.h"
+
+#include <QAction>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+// The five windows on the screen the test runs on (1920x1080 at scale 1 and
+// 2, 1366x768), opened maximised as the programs open them: each fits the
+// screen, every control in it can be brought into view, and on the usual
+// screen nothing scrolls.
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
+    void everyControlCanBeScrolledIntoView_data();
+    void everyControlCanBeScrolledIntoView();
+    void usualScreenShowsNoScrollBars_data();
+    void usualScreenShowsNoScrollBars();
+    void rankingOpensClearOfTheSlotRows();
+
+private:
+    [[nodiscard]] bool open(const QString& program);
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<RecordingPrinter> m_printer;
+    std::unique_ptr<SystemRandomSource> m_random;
+    std::unique_ptr<QMainWindow> m_window;
+};
+
+namespace {
+
+// At a scale factor above 1 the window manager's frame, counted in device
+// pixels, may round to one logical pixel more.
+QRect availableArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int slack = screen->devicePixelRatio() > 1 ? 1 : 0;
+    return screen->availableGeometry().adjusted(-slack, -slack, slack, slack);
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+QRect globalRect(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+void addProgramRows()
+{
+    QTest::addColumn<QString>("program");
+    for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"})
+        QTest::newRow(program) << QString::fromLatin1(program);
+}
+
+// What a user reaches: buttons, boxes, lists and the labels that show values.
+QList<QWidget*> controlsOf(QWidget* content)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : content->findChildren<QWidget*>()) {
+        const bool control = widget->focusPolicy() != Qt::NoFocus || !widget->accessibleDescription().isEmpty();
+        if (control && widget->isVisibleTo(content) && !qobject_cast<QScrollBar*>(widget)
+            && !qobject_cast<QScrollArea*>(widget))
+            controls << widget;
+    }
+    return controls;
+}
+
+}
+
+void ScreenFitTest::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_printer = std::make_unique<RecordingPrinter>();
+    m_random = std::make_unique<SystemRandomSource>(1);
+}
+
+void ScreenFitTest::cleanup()
+{
+    m_window.reset();
+}
+
+bool ScreenFitTest::open(const QString& program)
+{
+    if (program == "vexlab")
+        m_window = std::make_unique<frmVexlore>(*m_dialogs, *m_printer);
+    else if (program == "Tarvik")
+        m_window = std::make_unique<frmTarvik>(*m_dialogs, *m_printer);
+    else if (program == "puzzle")
+        m_window = std::make_unique<frmPuzzle>(*m_random, *m_dialogs);
+    else if (program == "Lensor")
+        m_window = std::make_unique<frmLensor>(*m_dialogs);
+    else
+        m_window = std::make_unique<frmTool3>(*m_dialogs);
+    m_window->showMaximized();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    // The window manager maximises the window a moment after it maps it.
+    QTest::qWait(300);
+    return true;
+}
+
+void ScreenFitTest::windowFitsTheScreen_data()
+{
+    addProgramRows();
+}
+
+void ScreenFitTest::windowFitsTheScreen()
+{
+    QFETCH(QString, program);
+    QVERIFY(open(program));
+    const QRect frame = m_window->frameGeometry();
+    QVERIFY2(availableArea().contains(frame),
+             qPrintable(QStringLiteral("%1: frame %2 on a screen of %3").arg(program, describe(frame), describe(availableArea()))));
+}
+
+void ScreenFitTest::everyControlCanBeScrolledIntoView_data()
+{
+    addProgramRows();
+}
+
+void ScreenFitTest::everyControlCanBeScrolledIntoView()
+{
+    QFETCH(QString, program);
+    QVERIFY(open(program));
+    const QList<QWidget*> controls = controlsOf(m_window->centralWidget());
+    QVERIFY(controls.size() > 4);
+    for (QWidget* control : controls) {
+        // Each scroll area around the control brings it into view, the
+        // innermost first; what shows is what lies inside all of them.
+        QList<QScrollArea*> areas;
+        for (QWidget* outer = control->parentWidget(); outer; outer = outer->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(outer))
+                areas << area;
+        }
+        // As the user scrolls: the whole control, or its middle where it is
+        // larger than the view.
+        for (QScrollArea* area : areas) {
+            const QPoint centre = control->mapTo(area->widget(), control->rect().center());
+            area->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 2, control->height() / 2 + 2);
+        }
+        QRect shown = availableArea().intersected(globalRect(m_window.get()));
+        for (QScrollArea* area : areas)
+            shown = shown.intersected(globalRect(area->viewport()));
+        const QRect where = globalRect(control);
+        const QRect visible = where.intersected(shown);
+        // A control larger than the view fills at least half of it.
+        const auto enough = [](int part, int whole, int room) { return part >= std::min(whole, room / 2) && (whole > room || part == whole); };
+        const bool reached = !visible.isEmpty() && enough(visible.width(), where.width(), shown.width())
+                             && enough(visible.height(), where.height(), shown.height());
+        const QString name = control->objectName().isEmpty() ? control->accessibleName() : control->objectName();
+        QVERIFY2(reached, qPrintable(QStringLiteral("%1: %2 at %3 cannot be brought into view %4")
+                                         .arg(program, name, describe(where), describe(shown))));
+    }
+}
+
+void ScreenFitTest::usualScreenShowsNoScrollBars_data()
+{
+    addProgramRows();
+}
+
+void ScreenFitTest::usualScreenShowsNoScrollBars()
+{
+    if (availableArea().width() < 1900 || availableArea().height() < 1000)
+        QSKIP("only on a usual screen of 1920x1080 at scale 1");
+    QFETCH(QString, program);
+    QVERIFY(open(program));
+    if (auto* area = qobject_cast<QScrollArea*>(m_window->centralWidget())) {
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QCOMPARE(area->widget()->size(), area->viewport()->size());
+    }
+}
+
+// The ranking names key periods that the user checks in the slot rows, so it
+// opens where it leaves them in sight, within the screen.
+void ScreenFitTest::rankingOpensClearOfTheSlotRows()
+{
+    QVERIFY(open(QStringLiteral("vexlab")));
+    QAction* findPeriod = nullptr;
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("Find Key Period..."))
+            findPeriod = action;
+    }
+    QVERIFY(findPeriod);
+    findPeriod->trigger();
+    auto* ranking = m_window->findChild<frmPeriodChart*>();
+    QVERIFY(ranking);
+    QVERIFY(QTest::qWaitForWindowExposed(ranking));
+    QTest::qWait(300);
+
+    const QList<SlotRow*> rows = m_window->findChildren<SlotRow*>();
+    QCOMPARE(rows.size(), 2);
+    const QRect slotRows = globalRect(rows[0]).united(globalRect(rows[1]));
+    const QRect frame = ranking->frameGeometry();
+    QVERIFY2(!frame.intersects(slotRows),
+             qPrintable(QStringLiteral("the ranking (top %1) covers the slot rows (bottom %2)")
+                            .arg(frame.top())
+                            .arg(slotRows.bottom())));
+    QVERIFY2(availableArea().contains(frame),
+             qPrintable(QStringLiteral("the ranking at %1 on a screen of %2").arg(describe(frame), describe(availableArea()))));
+}
+
+QTEST_MAIN(ScreenFitTest)
+#include "tst_ScreenFit.moc"
