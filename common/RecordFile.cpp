@@ -17,13 +17,23 @@ QString saveFailure(const QString& path, const QString& reason)
     return QStringLiteral("Could not save \"%1\": %2").arg(path, reason);
 }
 
+// Reading keeps its rule whatever the bytes are; the note only tells the user
+// that the text shown is probably not what the file means.
+QString notRecordNote(const QString& path)
+{
+    return QStringLiteral("\"%1\" holds fewer characters than its length field claims: it is probably not a "
+                          "record file. For a plain text file, use File, Import Text.")
+        .arg(QFileInfo(path).fileName());
+}
+
 template <typename Record, typename Decode>
 Loaded<Record> load(const QString& path, Decode decode)
 {
     const Loaded<QByteArray> bytes = readRecordBytes(path);
     if (!bytes.ok())
-        return {Record{}, bytes.error};
-    return {decode(bytes.record), QString()};
+        return {Record{}, bytes.error, QString()};
+    const QString note = Records::messageRunsPastEnd(bytes.record) ? notRecordNote(path) : QString();
+    return {decode(bytes.record), QString(), note};
 }
 
 template <typename Record>
@@ -44,16 +54,16 @@ Loaded<QByteArray> readRecordBytes(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return {QByteArray(), readFailure(path, QStringLiteral("it is a folder, not a file."))};
+        return {QByteArray(), readFailure(path, QStringLiteral("it is a folder, not a file.")), QString()};
     if (!info.exists())
-        return {QByteArray(), readFailure(path, QStringLiteral("there is no such file."))};
+        return {QByteArray(), readFailure(path, QStringLiteral("there is no such file.")), QString()};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {QByteArray(), readFailure(path, file.errorString())};
+        return {QByteArray(), readFailure(path, file.errorString()), QString()};
     QByteArray bytes = file.read(Records::kMaxRecordSize);
     if (file.error() != QFileDevice::NoError)
-        return {QByteArray(), readFailure(path, file.errorString())};
-    return {bytes, QString()};
+        return {QByteArray(), readFailure(path, file.errorString()), QString()};
+    return {bytes, QString(), QString()};
 }
 
 QString writeRecordBytes(const QString& path, const QByteArray& bytes)

@@ -12,6 +12,7 @@ template <typename Record>
 struct Loaded {
     Record record;
     QString error; // empty when the file was read
+    QString note;  // a hint for the status bar when the file was read but looks odd
     bool ok() const { return error.isEmpty(); }
 };
 
