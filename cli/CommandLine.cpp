@@ -166,7 +166,7 @@ QString helpText()
         "  convert (--to-text | --from-text) IN OUT record file to plain text, or back\n"
         "\n"
         "Options:\n"
-        "  --key DIGITS   the key: 1 to 57 characters, none above \"9\"\n"
+        "  --key DIGITS   the key; its first 57 characters are used, none may be above \"9\"\n"
         "  --double       follow the key by its own reverse (at most 57 characters in all)\n"
         "  --text         write plain text (UTF-8, CR LF line breaks) instead of a record\n"
         "  --json         print the analysis as JSON\n"
