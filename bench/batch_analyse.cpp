@@ -8,7 +8,9 @@
 // them (random passages of English prose that every Debian system ships,
 // read as typed), times the analysis of each in this process, then times one
 // `vexlore analyse` run over all the files, and prints the difference per
-// file: reading, start-up and printing.
+// file: reading, start-up and printing. It does so twice: by the clock on
+// the wall, and by processor time (this thread's, and the child's user and
+// system time), which other work on a busy machine does not inflate.
 //
 // Usage: batch-analyse-benchmark [--files N] [--seed S] [--vexlore PATH]
 
@@ -24,7 +26,11 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <random>
+#include <tuple>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -78,19 +84,41 @@ QStringList makePuzzles(const Options& options, const QByteArray& prose, const Q
     return paths;
 }
 
-double analysisMilliseconds(const QStringList& paths)
+struct Milliseconds {
+    double wall = 0;
+    double processor = 0;
+};
+
+double threadProcessorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double childrenProcessorMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+Milliseconds analysisTimes(const QStringList& paths)
 {
     QElapsedTimer timer;
-    qint64 nanoseconds = 0;
+    Milliseconds sum;
     for (const QString& path : paths) {
         const QByteArray message = RecordFile::loadTextRecord(path).record.message;
+        const double processorStart = threadProcessorMilliseconds();
         timer.start();
         const Solution solution = CipherSolver::solve(message);
-        nanoseconds += timer.nsecsElapsed();
+        sum.wall += timer.nsecsElapsed() / 1e6;
+        sum.processor += threadProcessorMilliseconds() - processorStart;
         if (solution.key.isEmpty())
             std::fprintf(stderr, "no key for %s\n", qPrintable(path));
     }
-    return nanoseconds / 1e6;
+    return sum;
 }
 
 }
@@ -111,7 +139,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const double analysis = analysisMilliseconds(paths);
+    const Milliseconds analysis = analysisTimes(paths);
 
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
@@ -119,7 +147,7 @@ int main(int argc, char* argv[])
     timer.start();
     process.start(options.vexlore, QStringList{QStringLiteral("analyse")} + paths);
     process.waitForFinished(-1);
-    const double whole = timer.nsecsElapsed() / 1e6;
+    const Milliseconds whole{timer.nsecsElapsed() / 1e6, childrenProcessorMilliseconds()};
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "vexlore analyse failed: %s\n", process.readAllStandardError().constData());
         return 1;
@@ -127,8 +155,12 @@ int main(int argc, char* argv[])
 
     const double files = paths.size();
     std::printf("files: %d puzzles of %lld to %lld characters\n", int(files), qlonglong(kShortest), qlonglong(kLongest));
-    std::printf("in-process analysis: %.0f ms in all, %.2f ms per file\n", analysis, analysis / files);
-    std::printf("vexlore analyse run: %.0f ms in all, %.2f ms per file\n", whole, whole / files);
-    std::printf("beyond the analysis: %.3f ms per file (at most 2 ms allowed)\n", (whole - analysis) / files);
+    for (const auto& [name, ours, run] : {std::tuple{"wall clock", analysis.wall, whole.wall},
+                                          std::tuple{"processor time", analysis.processor, whole.processor}}) {
+        std::printf("%s: analysis in process %.0f ms (%.2f ms per file), vexlore analyse %.0f ms (%.2f ms per file), "
+                    "beyond the analysis %.3f ms per file\n",
+                    name, ours, ours / files, run, run / files, (run - ours) / files);
+    }
+    std::printf("allowed beyond the analysis: 2 ms per file\n");
     return 0;
 }
