@@ -199,9 +199,7 @@ void frmTarvik::createFileMenu()
 {
     new TextFileMenu(
         this, m_dialogs, [this] { return m_tool.text(); },
-        [this](const QByteArray& text) {
-            loadRecord({text, 0});
-        });
+        [this](const QByteArray& text) { loadRecord({text, 0}); });
 }
 
 void frmTarvik::saveFile()

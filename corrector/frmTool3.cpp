@@ -170,9 +170,7 @@ void frmTool3::createFileMenu()
 {
     new TextFileMenu(
         this, m_dialogs, [this] { return m_corrector.text(); },
-        [this](const QByteArray& text) {
-            loadRecord({text});
-        });
+        [this](const QByteArray& text) { loadRecord({text}); });
 }
 
 void frmTool3::saveFile()

@@ -140,9 +140,7 @@ void frmPuzzle::createFileMenu()
 {
     new TextFileMenu(
         this, m_dialogs, [this] { return m_puzzle.text(); },
-        [this](const QByteArray& text) {
-            loadRecord({text});
-        });
+        [this](const QByteArray& text) { loadRecord({text}); });
 }
 
 void frmPuzzle::saveFile()

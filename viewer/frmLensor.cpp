@@ -170,9 +170,7 @@ void frmLensor::createFileMenu()
 {
     new TextFileMenu(
         this, m_dialogs, [this] { return m_reducer.text(); },
-        [this](const QByteArray& text) {
-            loadRecord({text});
-        });
+        [this](const QByteArray& text) { loadRecord({text}); });
 }
 
 void frmLensor::reduceCipher()
