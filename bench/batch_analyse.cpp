@@ -25,7 +25,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <ctime>
 #include <random>
 #include <tuple>
@@ -46,6 +48,7 @@ const QStringList kProse = {
 
 struct Options {
     int files = 1000;
+    int rounds = 2;
     std::uint64_t seed = 1;
     QString vexlore = QStringLiteral(VEXLORE_PATH);
 };
@@ -56,6 +59,8 @@ Options parseOptions(const QStringList& arguments)
     for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
         if (arguments[i] == u"--files")
             options.files = arguments[i + 1].toInt();
+        else if (arguments[i] == u"--rounds")
+            options.rounds = arguments[i + 1].toInt();
         else if (arguments[i] == u"--seed")
             options.seed = arguments[i + 1].toULongLong();
         else if (arguments[i] == u"--vexlore")
@@ -121,6 +126,29 @@ Milliseconds analysisTimes(const QStringList& paths)
     return sum;
 }
 
+// One vexlore analyse run over all the files; nothing when it fails.
+std::optional<Milliseconds> vexloreTimes(const QString& vexlore, const QStringList& paths)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    const double processorBefore = childrenProcessorMilliseconds();
+    QElapsedTimer timer;
+    timer.start();
+    process.start(vexlore, QStringList{QStringLiteral("analyse")} + paths);
+    process.waitForFinished(-1);
+    const double wall = timer.nsecsElapsed() / 1e6;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "vexlore analyse failed: %s\n", process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return Milliseconds{wall, childrenProcessorMilliseconds() - processorBefore};
+}
+
+Milliseconds quickest(const Milliseconds& a, const Milliseconds& b)
+{
+    return {std::min(a.wall, b.wall), std::min(a.processor, b.processor)};
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -139,22 +167,20 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const Milliseconds analysis = analysisTimes(paths);
-
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(options.vexlore, QStringList{QStringLiteral("analyse")} + paths);
-    process.waitForFinished(-1);
-    const Milliseconds whole{timer.nsecsElapsed() / 1e6, childrenProcessorMilliseconds()};
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "vexlore analyse failed: %s\n", process.readAllStandardError().constData());
-        return 1;
+    constexpr double kForever = 1e300;
+    Milliseconds analysis{kForever, kForever};
+    Milliseconds whole{kForever, kForever};
+    for (int round = 0; round < options.rounds; ++round) {
+        analysis = quickest(analysis, analysisTimes(paths));
+        const auto run = vexloreTimes(options.vexlore, paths);
+        if (!run)
+            return 1;
+        whole = quickest(whole, *run);
     }
 
     const double files = paths.size();
-    std::printf("files: %d puzzles of %lld to %lld characters\n", int(files), qlonglong(kShortest), qlonglong(kLongest));
+    std::printf("files: %d puzzles of %lld to %lld characters; quickest of %d rounds\n", int(files),
+                qlonglong(kShortest), qlonglong(kLongest), options.rounds);
     for (const auto& [name, ours, run] : {std::tuple{"wall clock", analysis.wall, whole.wall},
                                           std::tuple{"processor time", analysis.processor, whole.processor}}) {
         std::printf("%s: analysis in process %.0f ms (%.2f ms per file), vexlore analyse %.0f ms (%.2f ms per file), "

@@ -3,13 +3,14 @@
 #include "AnalysisReport.h"
 
 #include "ByteText.h"
+#include "CipherTool.h"
 
 #include <QJsonArray>
 
 namespace AnalysisReport {
 namespace {
 
-constexpr int kBitsPerKeyCharacter = 8;
+constexpr int kBitsPerKeyCharacter = CipherTool::kBitsPerKeyCharacter;
 
 QList<PeriodScore> bestPeriods(const Solution& solution)
 {

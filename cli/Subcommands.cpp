@@ -105,7 +105,7 @@ Outcome solve(const Invocation& invocation, const QByteArray& message)
     Outcome outcome = written(invocation, solution.plainText, invocation.textOutput);
     outcome.report = QStringLiteral("period %1 (%2 bits), riffle steps %3, key %4\n")
                          .arg(solution.period)
-                         .arg(solution.period * 8)
+                         .arg(solution.period * CipherTool::kBitsPerKeyCharacter)
                          .arg(solution.decodeSteps)
                          .arg(QString::fromLatin1(solution.key))
                          .toUtf8();
