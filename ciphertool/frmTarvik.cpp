@@ -8,6 +8,7 @@
 #include "RecordFile.h"
 #include "StatusNote.h"
 #include "TabChain.h"
+#include "TextFileMenu.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -64,6 +65,7 @@ frmTarvik::frmTarvik(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     setWindowTitle(QStringLiteral("Tarvik  V5.0"));
     createControls();
     createLayout();
+    createFileMenu();
     connectControls();
     statusBar();
     showBitStrength();
@@ -181,12 +183,25 @@ void frmTarvik::showKeyedResult(const QString& refusal)
 
 void frmTarvik::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadKeyedTextRecord);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadKeyedTextRecord, this);
     if (!record)
         return;
-    m_tool.load(*record);
+    loadRecord(*record);
+}
+
+void frmTarvik::loadRecord(const KeyedTextRecord& record)
+{
+    m_tool.load(record);
     showText();
     showBitStrength();
+}
+
+// Import Text reads a plain text file as Load would read a record holding it.
+void frmTarvik::createFileMenu()
+{
+    new TextFileMenu(
+        this, m_dialogs, [this] { return m_tool.text(); },
+        [this](const QByteArray& text) { loadRecord({text, 0}); });
 }
 
 void frmTarvik::saveFile()

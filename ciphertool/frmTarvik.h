@@ -26,11 +26,13 @@ private:
     void createControls();
     void createLayout();
     void connectControls();
+    void createFileMenu();
     QPushButton* createButton(const QString& name, const QString& caption, const QColor& colour);
 
     void cipherText();
     void decipherText();
     void loadFile();
+    void loadRecord(const KeyedTextRecord& record);
     void saveFile();
     void printText();
     void eraseText();

@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlore.Tarvik"));
     QtDialogs dialogs;
     QtLinePrinter printer;
     frmTarvik window(dialogs, printer);

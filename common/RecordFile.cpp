@@ -44,13 +44,23 @@ QString systemReason()
     return QString::fromLocal8Bit(std::strerror(errno)) + u'.';
 }
 
+// Reading keeps its rule whatever the bytes are; the note only tells the user
+// that the text shown is probably not what the file means.
+QString notRecordNote(const QString& path)
+{
+    return QStringLiteral("\"%1\" holds fewer characters than its length field claims: it is probably not a "
+                          "record file. For a plain text file, use File, Import Text.")
+        .arg(QFileInfo(path).fileName());
+}
+
 template <typename Record, typename Decode>
 Loaded<Record> load(const QString& path, Decode decode)
 {
     const Loaded<QByteArray> bytes = readRecordBytes(path);
     if (!bytes.ok())
-        return {Record{}, bytes.error};
-    return {decode(bytes.record), QString()};
+        return {Record{}, bytes.error, QString()};
+    const QString note = Records::messageRunsPastEnd(bytes.record) ? notRecordNote(path) : QString();
+    return {decode(bytes.record), QString(), note};
 }
 
 template <typename Record>
@@ -69,34 +79,39 @@ QString saveRecord(const QString& path, const Record& record)
 
 Loaded<QByteArray> readRecordBytes(const QString& path)
 {
+    return readRegularFile(path, Records::kMaxRecordSize);
+}
+
+Loaded<QByteArray> readRegularFile(const QString& path, qint64 limit)
+{
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) != 0) {
         if (errno == ENOENT)
-            return {QByteArray(), readFailure(path, QStringLiteral("there is no such file."))};
-        return {QByteArray(), readFailure(path, systemReason())};
+            return {QByteArray(), readFailure(path, QStringLiteral("there is no such file.")), QString()};
+        return {QByteArray(), readFailure(path, systemReason()), QString()};
     }
     if (const QString reason = notARegularFile(status.st_mode); !reason.isEmpty())
-        return {QByteArray(), readFailure(path, reason)};
+        return {QByteArray(), readFailure(path, reason), QString()};
     // Opening a named pipe waits for a writer; without waiting, a pipe put in
     // the file's place after the check above is caught by the second check.
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return {QByteArray(), readFailure(path, systemReason())};
+        return {QByteArray(), readFailure(path, systemReason()), QString()};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         const QString reason = S_ISREG(status.st_mode) ? systemReason() : notARegularFile(status.st_mode);
         ::close(descriptor);
-        return {QByteArray(), readFailure(path, reason)};
+        return {QByteArray(), readFailure(path, reason), QString()};
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return {QByteArray(), readFailure(path, file.errorString())};
+        return {QByteArray(), readFailure(path, file.errorString()), QString()};
     }
-    QByteArray bytes = file.read(Records::kMaxRecordSize);
+    QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
-        return {QByteArray(), readFailure(path, file.errorString())};
-    return {bytes, QString()};
+        return {QByteArray(), readFailure(path, file.errorString()), QString()};
+    return {bytes, QString(), QString()};
 }
 
 QString writeRecordBytes(const QString& path, const QByteArray& bytes)

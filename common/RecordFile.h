@@ -12,6 +12,7 @@ template <typename Record>
 struct Loaded {
     Record record;
     QString error; // empty when the file was read
+    QString note;  // a hint for the status bar when the file was read but looks odd
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -27,6 +28,9 @@ QString save(const QString& path, const WorkbenchRecord& record);
 
 // The first bytes of a file, as many as a record can use.
 Loaded<QByteArray> readRecordBytes(const QString& path);
+// At most `limit` bytes of a regular file. A folder, pipe, socket or device is
+// refused, and the read never waits for a writer.
+Loaded<QByteArray> readRegularFile(const QString& path, qint64 limit);
 QString writeRecordBytes(const QString& path, const QByteArray& bytes);
 
 }

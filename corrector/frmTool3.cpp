@@ -8,6 +8,7 @@
 #include "RecordFile.h"
 #include "StatusNote.h"
 #include "TabChain.h"
+#include "TextFileMenu.h"
 #include "frmInfo.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ frmTool3::frmTool3(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), m_d
     createControls();
     createMenu();
     createLayout();
+    createFileMenu();
     connectControls();
     statusBar();
 }
@@ -151,11 +153,24 @@ void frmTool3::nudge(int step)
 
 void frmTool3::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, this);
     if (!record)
         return;
-    m_corrector.load(*record);
+    loadRecord(*record);
+}
+
+void frmTool3::loadRecord(const TextRecord& record)
+{
+    m_corrector.load(record);
     m_text->setBytes(m_corrector.text());
+}
+
+// Import Text reads a plain text file as Load would read a record holding it.
+void frmTool3::createFileMenu()
+{
+    new TextFileMenu(
+        this, m_dialogs, [this] { return m_corrector.text(); },
+        [this](const QByteArray& text) { loadRecord({text}); });
 }
 
 void frmTool3::saveFile()

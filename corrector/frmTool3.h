@@ -28,9 +28,11 @@ private:
     void createMenu();
     void createLayout();
     void connectControls();
+    void createFileMenu();
 
     void nudge(int step);
     void loadFile();
+    void loadRecord(const TextRecord& record);
     void saveFile();
     void showInfo();
     void noteRefusal(const QString& note);

@@ -6,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlore.Mendrel"));
     QtDialogs dialogs;
     frmTool3 window(dialogs);
     window.showMaximized();

@@ -7,6 +7,7 @@
 #include "RecordFile.h"
 #include "StatusNote.h"
 #include "TabChain.h"
+#include "TextFileMenu.h"
 #include "frmPuzinfo.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ frmPuzzle::frmPuzzle(RandomSource& random, Dialogs& dialogs, QWidget* parent)
     createControls();
     createLayout();
     createMenu();
+    createFileMenu();
     connectControls();
     statusBar();
 }
@@ -121,11 +123,24 @@ void frmPuzzle::eraseText()
 
 void frmPuzzle::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, this);
     if (!record)
         return;
-    m_puzzle.load(*record);
+    loadRecord(*record);
+}
+
+void frmPuzzle::loadRecord(const TextRecord& record)
+{
+    m_puzzle.load(record);
     showText();
+}
+
+// Import Text reads a plain text file as Load would read a record holding it.
+void frmPuzzle::createFileMenu()
+{
+    new TextFileMenu(
+        this, m_dialogs, [this] { return m_puzzle.text(); },
+        [this](const QByteArray& text) { loadRecord({text}); });
 }
 
 void frmPuzzle::saveFile()

@@ -25,10 +25,12 @@ private:
     void createLayout();
     void createMenu();
     void connectControls();
+    void createFileMenu();
 
     void cipherText();
     void eraseText();
     void loadFile();
+    void loadRecord(const TextRecord& record);
     void saveFile();
     void showInformation();
     void noteRefusal(const QString& note);

@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlore.puzzle"));
     QtDialogs dialogs;
     SystemRandomSource random;
     frmPuzzle window(random, dialogs);

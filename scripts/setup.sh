@@ -10,6 +10,7 @@ packages=(
   xvfb xauth openbox imagemagick x11-utils fonts-dejavu-core
   fonts-symbola  # glyphs for the control pictures that stand for codes 0 to 31 and 127
   at-spi2-core dbus-daemon python3-pyatspi
+  reuse  # checks that every file states its copyright and licence
   "$@"
 )
 

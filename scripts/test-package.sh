@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine with apt-get, checks
 # that the programs, their menu entries, icons and metainfo are in place and
-# valid and that each installed program starts, then removes the package.
+# valid, that each installed program starts and that the command-line tool
+# and its manual page are there, then removes the package.
 # Usage: scripts/test-package.sh [path/to/package.deb]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -68,6 +69,15 @@ for program in "${programs[@]}"; do
   rm -f "$log"
 done
 
+version=$(vexlore --version 2>&1 || true)
+[ "$version" = "vexlore $(dpkg-query -W -f='${Version}' "$package")" ] && pass "vexlore --version says $version" || fail "vexlore --version says: ${version:-nothing}"
+manual=/usr/share/man/man1/vexlore.1
+if [ -s "$manual" ] && [ "$(man -w vexlore 2>/dev/null)" = "$manual" ] && man -l "$manual" 2>&1 >/dev/null | { ! grep -q .; }; then
+  pass "$manual is in place and renders without warnings"
+else
+  fail "$manual is missing, not found by man or does not render cleanly"
+fi
+
 metainfo=/usr/share/metainfo/org.vexlore.suite.metainfo.xml
 if appstreamcli validate --no-net --pedantic "$metainfo"; then
   pass "$metainfo is valid"
@@ -77,7 +87,7 @@ fi
 
 trap - EXIT
 apt-get remove -y -qq "$package" >/dev/null
-for program in "${programs[@]}"; do
+for program in "${programs[@]}" vexlore; do
   [ ! -e "/usr/bin/$program" ] || fail "/usr/bin/$program is still there after removing the package"
 done
 [ ! -e "$metainfo" ] || fail "$metainfo is still there after removing the package"

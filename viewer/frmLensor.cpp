@@ -9,6 +9,7 @@
 #include "ScrollingPage.h"
 #include "StatusNote.h"
 #include "TabChain.h"
+#include "TextFileMenu.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +72,7 @@ frmLensor::frmLensor(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), m
     setWindowTitle(QStringLiteral("Lensor V3.0"));
     createControls();
     createLayout();
+    createFileMenu();
     connectControls();
     statusBar();
 }
@@ -150,13 +152,26 @@ void frmLensor::connectControls()
 
 void frmLensor::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, this);
     if (!record)
         return;
-    m_reducer.load(*record);
+    loadRecord(*record);
+}
+
+void frmLensor::loadRecord(const TextRecord& record)
+{
+    m_reducer.load(record);
     showText();
     showLength();
     showHistogram();
+}
+
+// Import Text reads a plain text file as Load would read a record holding it.
+void frmLensor::createFileMenu()
+{
+    new TextFileMenu(
+        this, m_dialogs, [this] { return m_reducer.text(); },
+        [this](const QByteArray& text) { loadRecord({text}); });
 }
 
 void frmLensor::reduceCipher()

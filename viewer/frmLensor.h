@@ -26,8 +26,10 @@ private:
     void createControls();
     void createLayout();
     void connectControls();
+    void createFileMenu();
 
     void loadFile();
+    void loadRecord(const TextRecord& record);
     void reduceCipher();
     void saveFile();
     void clearScreen();

@@ -6,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlore.Lensor"));
     QtDialogs dialogs;
     frmLensor window(dialogs);
     window.showMaximized();

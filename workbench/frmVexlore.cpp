@@ -14,6 +14,7 @@
 #include "SlotRow.h"
 #include "StatusNote.h"
 #include "TabChain.h"
+#include "TextFileMenu.h"
 #include "frmPeriodChart.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     createControls();
     createLayout();
     createMenus();
+    createFileMenu();
     connectControls();
     createKeyboardAccess();
     statusBar();
@@ -288,15 +290,31 @@ void frmVexlore::tickTimer()
 void frmVexlore::loadFile()
 {
     m_workbench.clearApplied();
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadWorkbenchRecord);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadWorkbenchRecord, this);
     if (!record)
         return;
-    m_workbench.load(*record);
+    loadRecord(*record);
+}
+
+void frmVexlore::loadRecord(const WorkbenchRecord& record)
+{
+    m_workbench.load(record);
     // An open ranking belongs to the message that was there before.
     if (m_periodChart)
         m_periodChart->hide();
     showBitSelection();
     showState();
+}
+
+// Import Text reads a plain text file as Load would read a record holding it.
+void frmVexlore::createFileMenu()
+{
+    new TextFileMenu(
+        this, m_dialogs, [this] { return m_workbench.message(); },
+        [this](const QByteArray& text) {
+            m_workbench.clearApplied();
+            loadRecord({text, m_workbench.bitSelection(), 0});
+        });
 }
 
 void frmVexlore::saveFile()

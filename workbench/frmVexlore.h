@@ -34,11 +34,13 @@ private:
     void createLayout();
     void createMenus();
     void connectControls();
+    void createFileMenu();
     QWidget* createButtonPairs(int firstPair, int lastPair);
     void createKeyboardAccess();
     QList<QWidget*> shiftButtonsByRow(int firstPair, int lastPair) const;
 
     void loadFile();
+    void loadRecord(const WorkbenchRecord& record);
     void saveFile();
     void resetBits();
     void bitSelectionEdited(const QString& text);

@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlore.vexlab"));
     QtDialogs dialogs;
     QtLinePrinter printer;
     frmVexlore window(dialogs, printer);

@@ -2,16 +2,18 @@
 
 #include "Dialogs.h"
 #include "RecordFile.h"
+#include "StatusNote.h"
 
 #include <optional>
 
 // The Load and Save commands that every program shares: ask for a file,
 // then read or write one record. A failure is shown once, naming the file
-// and the reason; a cancelled dialog ends the command quietly.
+// and the reason; a cancelled dialog ends the command quietly. A file that
+// reads but looks like plain text gets a note in the window's status bar.
 
 template <typename Record>
 std::optional<Record> askAndLoad(Dialogs& dialogs, const FileDialogSetup& setup,
-                                 RecordFile::Loaded<Record> (*load)(const QString&))
+                                 RecordFile::Loaded<Record> (*load)(const QString&), QMainWindow* window)
 {
     const auto path = dialogs.openFile(setup);
     if (!path)
@@ -21,6 +23,8 @@ std::optional<Record> askAndLoad(Dialogs& dialogs, const FileDialogSetup& setup,
         dialogs.showError(loaded.error);
         return std::nullopt;
     }
+    if (!loaded.note.isEmpty())
+        showStatusNote(window, loaded.note);
     return loaded.record;
 }
 

@@ -138,11 +138,13 @@ void AnalysisMenuTest::loadMessage(const QByteArray& message)
 
 void AnalysisMenuTest::menuHoldsBothEntriesAndChartIsMadeOnFirstUse()
 {
+    // The File menu comes first, the Analysis menu after it.
     const QList<QAction*> menus = m_window->menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus.first()->text(), QStringLiteral("&Analysis"));
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.first()->text(), QStringLiteral("&File"));
+    QCOMPARE(menus.last()->text(), QStringLiteral("&Analysis"));
     QStringList entries;
-    for (QAction* action : menus.first()->menu()->actions())
+    for (QAction* action : menus.last()->menu()->actions())
         entries << action->text();
     QCOMPARE(entries, QStringList({QStringLiteral("Find Key Period..."), QStringLiteral("Suggest Shifts")}));
 

@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Subcommands.h"
+
+#include "AnalysisReport.h"
+#include "CipherSolver.h"
+#include "CipherTool.h"
+#include "KeyAnswer.h"
+#include "PlainText.h"
+#include "PlainTextFile.h"
+#include "PuzzleMaker.h"
+#include "RandomSource.h"
+#include "Records.h"
+#include "StandardStreams.h"
+#include "Transposition.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace Subcommands {
+namespace {
+
+using Input = RecordFile::Loaded<QByteArray>;
+
+// The message of a record of any shape: every shape begins with it.
+Input readMessage(const QString& name)
+{
+    Input input = StandardStreams::read(name, Records::kMaxRecordSize);
+    if (input.ok())
+        input.record = Records::decodeTextRecord(input.record).message;
+    return input;
+}
+
+Input readPlainText(const QString& name)
+{
+    Input input = StandardStreams::read(name, PlainTextFile::kMaxFileSize);
+    if (!input.ok())
+        return input;
+    const PlainText::Imported imported = PlainText::fromFileBytes(input.record);
+    if (!imported.ok())
+        return {QByteArray(), QStringLiteral("Could not import %1: %2").arg(StandardStreams::shownName(name), imported.refusal), QString()};
+    return {imported.text, QString(), QString()};
+}
+
+QString refusalOf(const QString& name, const QString& reason)
+{
+    return QStringLiteral("%1: %2").arg(StandardStreams::shownName(name), reason);
+}
+
+Outcome written(const Invocation& invocation, const QByteArray& text, bool asText)
+{
+    if (!asText && text.size() > Records::kMaxTextLength) {
+        return Outcome::refused(refusalOf(invocation.output(),
+                                          QStringLiteral("the result has %L1 characters, and a record holds at most "
+                                                         "%L2; write it with --text instead.")
+                                              .arg(text.size())
+                                              .arg(Records::kMaxTextLength)));
+    }
+    Outcome outcome;
+    outcome.output = asText ? PlainText::toFileBytes(text) : Records::encode(TextRecord{text});
+    return outcome;
+}
+
+Outcome cipher(const Invocation& invocation, const QByteArray& message)
+{
+    if (!CipherTool::keyOf(invocation.key, invocation.doubleKey))
+        return Outcome::refused(QStringLiteral("the key \"%1\" has a character above \"9\" among its first %2; "
+                                               "nothing was done.")
+                                    .arg(invocation.key)
+                                    .arg(CipherTool::kMaxKeyPeriod));
+    CipherTool tool;
+    tool.editText(message);
+    tool.setDoubleKey(invocation.doubleKey);
+    KeyAnswer answer(invocation.key);
+    const QString refusal = invocation.command == u"cipher" ? tool.cipher(answer) : tool.decipher(answer);
+    if (!refusal.isEmpty())
+        return Outcome::refused(refusalOf(invocation.input(), refusal));
+    return written(invocation, tool.text(), invocation.textOutput);
+}
+
+Outcome puzzle(const Invocation& invocation, const QByteArray& message)
+{
+    SystemRandomSource random;
+    PuzzleMaker maker(random);
+    maker.editText(message);
+    const QString refusal = maker.cipherText();
+    if (!refusal.isEmpty())
+        return Outcome::refused(refusalOf(invocation.input(), refusal));
+    return written(invocation, maker.text(), invocation.textOutput);
+}
+
+Outcome transpose(const Invocation& invocation, QByteArray text)
+{
+    const bool coding = invocation.transposing == Invocation::Transposing::Code;
+    for (int step = 0; step < invocation.steps; ++step)
+        text = coding ? Transposition::code(text) : Transposition::decode(text);
+    return written(invocation, text, invocation.textOutput);
+}
+
+Outcome solve(const Invocation& invocation, const QByteArray& message)
+{
+    const Solution solution = CipherSolver::solve(message);
+    if (!solution.refusal.isEmpty())
+        return Outcome::refused(refusalOf(invocation.input(), solution.refusal));
+    Outcome outcome = written(invocation, solution.plainText, invocation.textOutput);
+    outcome.report = QStringLiteral("period %1 (%2 bits), riffle steps %3, key %4\n")
+                         .arg(solution.period)
+                         .arg(solution.period * CipherTool::kBitsPerKeyCharacter)
+                         .arg(solution.decodeSteps)
+                         .arg(QString::fromLatin1(solution.key))
+                         .toUtf8();
+    return outcome;
+}
+
+Outcome convert(const Invocation& invocation)
+{
+    if (invocation.conversion == Invocation::Conversion::FromText) {
+        const Input input = readPlainText(invocation.input());
+        if (!input.ok())
+            return Outcome::refused(input.error);
+        return written(invocation, input.record, false);
+    }
+    const Input input = readMessage(invocation.input());
+    if (!input.ok())
+        return Outcome::refused(input.error);
+    return written(invocation, input.record, true);
+}
+
+// Every file is analysed even when one of them fails; the first failure is
+// reported at the end, after the others' reports.
+Outcome analyse(const Invocation& invocation)
+{
+    Outcome outcome;
+    QJsonArray reports;
+    QStringList errors;
+    for (const QString& name : invocation.files) {
+        const Input input = readMessage(name);
+        const Solution solution = input.ok() ? CipherSolver::solve(input.record) : Solution();
+        if (!input.ok() || solution.ranking.isEmpty()) {
+            errors << (input.ok() ? refusalOf(name, solution.refusal) : input.error);
+            continue;
+        }
+        if (invocation.json)
+            reports.append(AnalysisReport::json(name, solution));
+        else
+            outcome.report += AnalysisReport::text(name, solution);
+    }
+    if (invocation.json) {
+        const QJsonDocument document = reports.size() == 1 && invocation.files.size() == 1
+                                           ? QJsonDocument(reports.first().toObject())
+                                           : QJsonDocument(reports);
+        outcome.report = document.toJson(QJsonDocument::Indented);
+    }
+    if (!errors.isEmpty()) {
+        outcome.status = Outcome::Refused;
+        outcome.error = errors.join(u'\n');
+    }
+    return outcome;
+}
+
+}
+
+Outcome run(const Invocation& invocation)
+{
+    const QString& command = invocation.command;
+    if (command == u"analyse")
+        return analyse(invocation);
+    if (command == u"convert")
+        return convert(invocation);
+    const Input input = readMessage(invocation.input());
+    if (!input.ok())
+        return Outcome::refused(input.error);
+    if (command == u"cipher" || command == u"decipher")
+        return cipher(invocation, input.record);
+    if (command == u"puzzle")
+        return puzzle(invocation, input.record);
+    if (command == u"transpose")
+        return transpose(invocation, input.record);
+    return solve(invocation, input.record);
+}
+
+}

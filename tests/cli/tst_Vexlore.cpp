@@ -1,0 +1,335 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CipherSolver.h"
+#include "CipherTool.h"
+#include "PlainText.h"
+#include "Records.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "Transposition.h"
+#include "Workbench.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+// The command-line tool, run as users run it: its output files must hold
+// exactly what the programs' own models make, and a failure must leave no
+// output file behind.
+class VexloreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cipherAsCipherTool_data();
+    void cipherAsCipherTool();
+    void transposeAsWorkbench_data();
+    void transposeAsWorkbench();
+    void convertBothWays();
+    void standardInputAndOutput();
+    void puzzleBreaksAt128Bits();
+    void solveAndAnalyseAsSolver();
+    void failureLeavesNoOutput_data();
+    void failureLeavesNoOutput();
+    void failureKeepsExistingOutput();
+    void helpAndVersion();
+};
+
+namespace {
+
+const QByteArray kPlain("Meet me at the old mill at midnight.\r\nBring the second key and the map;\r\n"
+                        "come alone, and tell nobody where we are going or why.");
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run vexlore(const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(QStringLiteral(VEXLORE_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return Run();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QByteArray record(const QByteArray& text)
+{
+    return Records::encode(TextRecord{text});
+}
+
+// The cipher tool's own Cipher or Decipher, the key typed at its prompt.
+QByteArray cipherToolResult(const QByteArray& text, const QString& key, bool doubleKey, bool decipher)
+{
+    CipherTool tool;
+    tool.editText(text);
+    tool.setDoubleKey(doubleKey);
+    ScriptedDialogs dialogs;
+    dialogs.promptAnswers = {key};
+    const QString refusal = decipher ? tool.decipher(dialogs) : tool.cipher(dialogs);
+    return refusal.isEmpty() ? tool.text() : QByteArray();
+}
+
+}
+
+void VexloreTest::cipherAsCipherTool_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("doubleKey");
+    QTest::addColumn<bool>("decipher");
+    const QByteArray keyed = Records::encode(KeyedTextRecord{kPlain, 128});
+    const QByteArray shortText = Records::encode(WorkbenchRecord{"Hi", "8 Bit Encryption", 3});
+    QTest::newRow("cipher") << record(kPlain) << "3141592653589793" << false << false;
+    QTest::newRow("cipher pads a short text") << shortText << "12" << false << false;
+    QTest::newRow("cipher with the double key") << keyed << "12345" << true << false;
+    QTest::newRow("cipher with a key beyond 57") << record(kPlain) << QString(70, u'7') << false << false;
+    QTest::newRow("key characters below 0") << record(kPlain) << "9/9" << false << false;
+    QTest::newRow("decipher") << record("Vhgx%p`&dx") << "3141" << false << true;
+    QTest::newRow("decipher with the double key") << keyed << "1" << true << true;
+}
+
+void VexloreTest::cipherAsCipherTool()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, key);
+    QFETCH(bool, doubleKey);
+    QFETCH(bool, decipher);
+    const QByteArray expected = cipherToolResult(Records::decodeTextRecord(input).message, key, doubleKey, decipher);
+    QVERIFY(!expected.isEmpty());
+
+    TempFolder folder;
+    QStringList arguments{decipher ? "decipher" : "cipher", "--key", key, folder.write("in.txt", input),
+                          folder.path("out.txt")};
+    if (doubleKey)
+        arguments.insert(1, "--double");
+    const Run run = vexlore(arguments);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(folder.read("out.txt"), record(expected));
+
+    arguments.insert(1, "--text");
+    arguments.last() = folder.path("out-text.txt");
+    QCOMPARE(vexlore(arguments).status, 0);
+    QCOMPARE(folder.read("out-text.txt"), PlainText::toFileBytes(expected));
+}
+
+void VexloreTest::transposeAsWorkbench_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("code once, odd length") << QByteArray("KLMNO") << "--code" << 1;
+    QTest::newRow("code three times") << kPlain << "--code" << 3;
+    QTest::newRow("decode twice") << kPlain << "--decode" << 2;
+}
+
+void VexloreTest::transposeAsWorkbench()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, option);
+    QFETCH(int, steps);
+    QByteArray expected = text;
+    for (int step = 0; step < steps; ++step)
+        expected = option == "--code" ? Transposition::code(expected) : Transposition::decode(expected);
+
+    TempFolder folder;
+    const Run run = vexlore({"transpose", option + "=" + QString::number(steps), folder.write("in.txt", record(text)),
+                             folder.path("out.txt")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(folder.read("out.txt"), record(expected));
+}
+
+void VexloreTest::convertBothWays()
+{
+    QByteArray codes;
+    for (int code = 0; code < 256; ++code)
+        codes += char(code);
+    TempFolder folder;
+    const QString recordFile = folder.write("record.txt", Records::encode(KeyedTextRecord{codes, 456}));
+
+    QCOMPARE(vexlore({"convert", "--to-text", recordFile, folder.path("plain.txt")}).status, 0);
+    QCOMPARE(folder.read("plain.txt"), PlainText::toFileBytes(codes));
+
+    QCOMPARE(vexlore({"convert", "--from-text", folder.path("plain.txt"), folder.path("back.txt")}).status, 0);
+    QCOMPARE(folder.read("back.txt"), record(codes));
+
+    folder.write("lf.txt", "one\ntwo");
+    QCOMPARE(vexlore({"convert", "--from-text", folder.path("lf.txt"), folder.path("lf-record.txt")}).status, 0);
+    QCOMPARE(folder.read("lf-record.txt"), record("one\r\ntwo"));
+}
+
+void VexloreTest::standardInputAndOutput()
+{
+    const Run toText = vexlore({"convert", "--to-text", "-", "-"}, record("a\r\nb"));
+    QCOMPARE(toText.status, 0);
+    QCOMPARE(toText.out, QByteArray("a\r\nb"));
+
+    const Run solved = vexlore({"solve", "-", "-"}, record(cipherToolResult(kPlain, "31415", false, false)));
+    QCOMPARE(solved.status, 0);
+    QCOMPARE(solved.out, record(CipherSolver::solve(cipherToolResult(kPlain, "31415", false, false)).plainText));
+    // The report does not mix with the text.
+    QVERIFY2(solved.err.contains("key"), solved.err.constData());
+
+    const Run refused = vexlore({"decipher", "--key", "9", "-", "-"}, record("\x01"));
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.out, QByteArray());
+}
+
+// The puzzle's key is random, so the test breaks it the way
+// tests/puzzle/tst_PuzzleToWorkbench does: at "128 Bit Encryption" in the
+// workbench model, lowering each key position until its slot reads right.
+void VexloreTest::puzzleBreaksAt128Bits()
+{
+    TempFolder folder;
+    const QString input = folder.write("plain.txt", record(kPlain));
+    QCOMPARE(vexlore({"puzzle", input, folder.path("one.txt")}).status, 0);
+    QCOMPARE(vexlore({"puzzle", input, folder.path("two.txt")}).status, 0);
+    const QByteArray puzzle = Records::decodeTextRecord(folder.read("one.txt")).message;
+    QCOMPARE(puzzle.size(), kPlain.size());
+    QVERIFY(puzzle != kPlain);
+    QVERIFY2(folder.read("one.txt") != folder.read("two.txt"), "every run draws a fresh key");
+
+    Workbench workbench;
+    workbench.load(Records::decodeWorkbenchRecord(folder.read("one.txt")));
+    workbench.setBitSelection("128 Bit Encryption");
+    workbench.tick();
+    QCOMPARE(workbench.keyPeriod(), 16);
+    for (int position = 1; position <= 16; ++position) {
+        int clicks = 0;
+        while (workbench.slotText(position) != kPlain.mid(position - 1, 1) && clicks < 10) {
+            QCOMPARE(workbench.shift(position, -1), QString());
+            ++clicks;
+        }
+        QVERIFY2(clicks >= 1 && clicks <= 9, qPrintable(QStringLiteral("position %1").arg(position)));
+    }
+    QCOMPARE(workbench.apply(), QString());
+    QCOMPARE(workbench.message(), kPlain);
+}
+
+void VexloreTest::solveAndAnalyseAsSolver()
+{
+    const QByteArray cipher = Transposition::code(cipherToolResult(kPlain.repeated(4), "2718281828", false, false));
+    const Solution solution = CipherSolver::solve(cipher);
+    QVERIFY(solution.refusal.isEmpty());
+
+    TempFolder folder;
+    const QString input = folder.write("cipher.txt", record(cipher));
+    const Run solved = vexlore({"solve", input, folder.path("solved.txt")});
+    QCOMPARE(solved.status, 0);
+    QCOMPARE(folder.read("solved.txt"), record(solution.plainText));
+    QVERIFY(solved.out.contains("key " + solution.key));
+
+    const Run analysed = vexlore({"analyse", "--json", input});
+    QCOMPARE(analysed.status, 0);
+    const QJsonObject report = QJsonDocument::fromJson(analysed.out).object();
+    QCOMPARE(report.value("key").toString().toLatin1(), solution.key);
+    QCOMPARE(report.value("periods").toArray().size(), 5);
+    const QJsonObject best = report.value("periods").toArray().first().toObject();
+    QCOMPARE(best.value("period").toInt(), solution.period);
+    QCOMPARE(best.value("riffleSteps").toInt(), solution.decodeSteps);
+    const QByteArray firstLine = solution.plainText.left(solution.plainText.indexOf('\r'));
+    QCOMPARE(report.value("firstLine").toString().toLatin1(), firstLine);
+
+    const Run text = vexlore({"analyse", input});
+    QCOMPARE(text.status, 0);
+    QVERIFY(text.out.contains("key: " + solution.key));
+    QVERIFY(text.out.contains("first line: " + firstLine));
+}
+
+void VexloreTest::failureLeavesNoOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("named"); // what the error names, if a file
+    QTest::newRow("no command") << QStringList{} << 2 << "";
+    QTest::newRow("unknown command") << QStringList{"encrypt", "IN", "OUT"} << 2 << "";
+    QTest::newRow("cipher without a key") << QStringList{"cipher", "IN", "OUT"} << 2 << "";
+    QTest::newRow("unknown option") << QStringList{"cipher", "--key", "1", "--triple", "IN", "OUT"} << 2 << "";
+    QTest::newRow("option of another command") << QStringList{"puzzle", "--json", "IN", "OUT"} << 2 << "";
+    QTest::newRow("key with no value") << QStringList{"cipher", "IN", "OUT", "--key"} << 2 << "";
+    QTest::newRow("no output file") << QStringList{"cipher", "--key", "1", "IN"} << 2 << "";
+    QTest::newRow("too many files") << QStringList{"solve", "IN", "OUT", "IN"} << 2 << "";
+    QTest::newRow("zero steps") << QStringList{"transpose", "--code", "0", "IN", "OUT"} << 2 << "";
+    QTest::newRow("both directions") << QStringList{"transpose", "--code", "1", "--decode", "1", "IN", "OUT"} << 2 << "";
+    QTest::newRow("convert without a direction") << QStringList{"convert", "IN", "OUT"} << 2 << "";
+    QTest::newRow("missing input") << QStringList{"cipher", "--key", "1", "MISSING", "OUT"} << 1 << "MISSING";
+    QTest::newRow("input is a folder") << QStringList{"solve", "FOLDER", "OUT"} << 1 << "FOLDER";
+    QTest::newRow("unreadable input") << QStringList{"puzzle", "LOCKED", "OUT"} << 1 << "LOCKED";
+    QTest::newRow("key character above 9") << QStringList{"cipher", "--key", "12a", "IN", "OUT"} << 1 << "";
+    QTest::newRow("code below 0") << QStringList{"decipher", "--key", "99", "IN", "OUT"} << 1 << "IN";
+    QTest::newRow("empty key") << QStringList{"cipher", "--key", "", "IN", "OUT"} << 1 << "IN";
+    QTest::newRow("character without a code") << QStringList{"convert", "--from-text", "SNOW", "OUT"} << 1 << "SNOW";
+    QTest::newRow("nothing to analyse") << QStringList{"solve", "EMPTY", "OUT"} << 1 << "EMPTY";
+    QTest::newRow("output in a missing folder") << QStringList{"convert", "--to-text", "IN", "NOFOLDER/OUT"} << 1
+                                                << "NOFOLDER";
+}
+
+void VexloreTest::failureLeavesNoOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, named);
+    TempFolder folder;
+    folder.write("IN", record("\x01 low"));
+    folder.write("SNOW", "snow \xE2\x98\x83");
+    folder.write("EMPTY", record(""));
+    QFile::setPermissions(folder.write("LOCKED", record("x")), QFileDevice::WriteOwner);
+    QDir(folder.path(QString())).mkdir("FOLDER");
+    const QStringList names{"IN", "OUT", "MISSING", "FOLDER", "LOCKED", "SNOW", "EMPTY", "NOFOLDER/OUT"};
+    for (QString& argument : arguments) {
+        if (names.contains(argument))
+            argument = folder.path(argument);
+    }
+    if (named == "LOCKED" && QFile(folder.path("LOCKED")).open(QIODevice::ReadOnly))
+        QSKIP("running as a user who reads any file");
+
+    const Run run = vexlore(arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY(run.err.startsWith("vexlore: "));
+    if (!named.isEmpty())
+        QVERIFY2(run.err.contains(folder.path(named).toLocal8Bit()), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(!QFile::exists(folder.path("OUT")));
+    QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+void VexloreTest::failureKeepsExistingOutput()
+{
+    TempFolder folder;
+    const QString output = folder.write("out.txt", "old contents");
+    const QString input = folder.write("in.txt", record(QByteArray(65535, 'a')));
+    // Coding an odd-length text adds a dot, and a record holds only 65,535.
+    const Run run = vexlore({"transpose", "--code", "1", input, output});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("--text"), run.err.constData());
+    QCOMPARE(folder.read("out.txt"), QByteArray("old contents"));
+
+    QCOMPARE(vexlore({"transpose", "--text", "--code", "1", input, output}).status, 0);
+    QCOMPARE(folder.read("out.txt").size(), 65536);
+}
+
+void VexloreTest::helpAndVersion()
+{
+    const Run help = vexlore({"--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.startsWith("Usage: vexlore COMMAND"));
+    for (const char* command : {"cipher", "decipher", "puzzle", "transpose", "analyse", "solve", "convert"})
+        QVERIFY2(help.out.contains(QByteArray("\n  ") + command + ' '), command);
+    QCOMPARE(vexlore({"solve", "--help"}).out, help.out);
+
+    const Run version = vexlore({"--version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QByteArray("vexlore " VEXLORE_VERSION "\n"));
+}
+
+QTEST_GUILESS_MAIN(VexloreTest)
+#include "tst_Vexlore.moc"

@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ByteTextEdit.h"
+#include "PlainText.h"
+#include "RandomSource.h"
+#include "RecordingPrinter.h"
+#include "Records.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "frmLensor.h"
+#include "frmPuzzle.h"
+#include "frmTarvik.h"
+#include "frmTool3.h"
+#include "frmVexlore.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+// Import Text and Export Text in the File menu of each of the five programs,
+// reached from the keyboard, and the note a Load gives a plain text file.
+class TextFileMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void exportThenImportKeepsEveryCode_data();
+    void exportThenImportKeepsEveryCode();
+    void importRefusesCharacterWithoutCode_data();
+    void importRefusesCharacterWithoutCode();
+    void altFOpensFileMenuFirst_data();
+    void altFOpensFileMenuFirst();
+    void loadNotesPlainTextFile_data();
+    void loadNotesPlainTextFile();
+
+private:
+    [[nodiscard]] bool open(const QString& program);
+    ByteTextEdit* textBox() const { return m_window->findChild<ByteTextEdit*>(); }
+    void press(const QKeySequence& key);
+
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<RecordingPrinter> m_printer;
+    std::unique_ptr<SystemRandomSource> m_random;
+    std::unique_ptr<QMainWindow> m_window;
+};
+
+namespace {
+
+QByteArray everyCode()
+{
+    QByteArray codes;
+    for (int code = 0; code < 256; ++code)
+        codes += char(code);
+    return codes;
+}
+
+void addProgramRows()
+{
+    QTest::addColumn<QString>("program");
+    for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"})
+        QTest::newRow(program) << QString::fromLatin1(program);
+}
+
+}
+
+void TextFileMenuTest::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_printer = std::make_unique<RecordingPrinter>();
+    m_random = std::make_unique<SystemRandomSource>(1);
+}
+
+void TextFileMenuTest::cleanup()
+{
+    m_window.reset();
+}
+
+bool TextFileMenuTest::open(const QString& program)
+{
+    if (program == "vexlab")
+        m_window = std::make_unique<frmVexlore>(*m_dialogs, *m_printer);
+    else if (program == "Tarvik")
+        m_window = std::make_unique<frmTarvik>(*m_dialogs, *m_printer);
+    else if (program == "puzzle")
+        m_window = std::make_unique<frmPuzzle>(*m_random, *m_dialogs);
+    else if (program == "Lensor")
+        m_window = std::make_unique<frmLensor>(*m_dialogs);
+    else
+        m_window = std::make_unique<frmTool3>(*m_dialogs);
+    m_window->resize(1600, 900);
+    m_window->show();
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
+// Typed while the text box has the focus, as a user would.
+void TextFileMenuTest::press(const QKeySequence& key)
+{
+    ByteTextEdit* box = textBox();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key(key[0].key()), key[0].keyboardModifiers());
+}
+
+void TextFileMenuTest::exportThenImportKeepsEveryCode_data()
+{
+    addProgramRows();
+}
+
+void TextFileMenuTest::exportThenImportKeepsEveryCode()
+{
+    QFETCH(QString, program);
+    QVERIFY(open(program));
+    const QByteArray codes = everyCode() + "\r\n" + everyCode();
+    TempFolder folder;
+    const QString imported = folder.write("in.txt", PlainText::toFileBytes(codes));
+    m_dialogs->fileAnswers = {imported, folder.path("out.txt"), folder.path("again.txt")};
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(m_dialogs->errors, QStringList());
+    QCOMPARE(m_dialogs->openSetups.value(0).title, QStringLiteral("Import Text"));
+    QCOMPARE(textBox()->bytes(), codes);
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QCOMPARE(m_dialogs->saveSetups.value(0).title, QStringLiteral("Export Text"));
+    QCOMPARE(folder.read("out.txt"), folder.read("in.txt"));
+
+    // The program's own text goes out, not only what came in.
+    textBox()->setBytes("typed");
+    emit textBox()->bytesEdited();
+    press(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QCOMPARE(folder.read("again.txt"), QByteArray("typed"));
+}
+
+void TextFileMenuTest::importRefusesCharacterWithoutCode_data()
+{
+    addProgramRows();
+}
+
+void TextFileMenuTest::importRefusesCharacterWithoutCode()
+{
+    QFETCH(QString, program);
+    QVERIFY(open(program));
+    TempFolder folder;
+    const QString good = folder.write("good.txt", "kept\n");
+    const QString bad = folder.write("bad.txt", "first line\nsec\xE2\x98\x83nd");
+    m_dialogs->fileAnswers = {good, bad};
+    press(QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(textBox()->bytes(), QByteArray("kept\r\n"));
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(m_dialogs->errors.size(), 1);
+    const QString error = m_dialogs->errors.first();
+    QVERIFY2(error.contains(QStringLiteral("\"\u2603\" (U+2603) on line 2, column 4")), qPrintable(error));
+    QVERIFY2(error.contains(bad), qPrintable(error));
+    QCOMPARE(textBox()->bytes(), QByteArray("kept\r\n"));
+}
+
+void TextFileMenuTest::altFOpensFileMenuFirst_data()
+{
+    addProgramRows();
+}
+
+void TextFileMenuTest::altFOpensFileMenuFirst()
+{
+    QFETCH(QString, program);
+    QVERIFY(open(program));
+    auto* menu = m_window->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QVERIFY(menu);
+    QCOMPARE(m_window->menuBar()->actions().first(), menu->menuAction());
+
+    // No shortcut of the menu takes a key that a button already has.
+    QList<QKeySequence> buttonKeys;
+    for (const QPushButton* button : m_window->findChildren<QPushButton*>())
+        if (!button->shortcut().isEmpty())
+            buttonKeys << button->shortcut();
+    for (const QAction* action : menu->actions()) {
+        QVERIFY(!action->shortcut().isEmpty());
+        QVERIFY2(!buttonKeys.contains(action->shortcut()), qPrintable(action->shortcut().toString()));
+    }
+
+    press(QKeySequence(Qt::ALT | Qt::Key_F));
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TextFileMenuTest::loadNotesPlainTextFile_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("noted");
+    const QByteArray plain("Hello world\r\n");
+    const QByteArray record = Records::encode(WorkbenchRecord{"Hello world", "8 Bit Encryption", 0});
+    for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"}) {
+        QTest::addRow("%s, plain text", program) << QString::fromLatin1(program) << plain << true;
+        QTest::addRow("%s, record", program) << QString::fromLatin1(program) << record << false;
+    }
+}
+
+void TextFileMenuTest::loadNotesPlainTextFile()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, noted);
+    QVERIFY(open(program));
+    TempFolder folder;
+    m_dialogs->fileAnswers = {folder.write("file.txt", file)};
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("cmdLoad")), Qt::LeftButton);
+
+    const QString note = m_window->statusBar()->currentMessage();
+    QCOMPARE(note.contains(QStringLiteral("Import Text")), noted);
+    QCOMPARE(note.isEmpty(), !noted);
+    // The text shown is still what the reading rule gives.
+    QCOMPARE(textBox()->bytes(), noted ? QByteArray("llo world\r\n") : QByteArray("Hello world"));
+}
+
+QTEST_MAIN(TextFileMenuTest)
+#include "tst_TextFileMenu.moc"
