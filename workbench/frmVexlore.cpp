@@ -89,7 +89,7 @@ void frmVexlore::createControls()
     m_slots = m_firstRow->slotBoxes() + m_secondRow->slotBoxes();
     m_counters = m_firstRow->counterLabels() + m_secondRow->counterLabels();
 
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         m_plusButtons << createNamedButton(ControlNames::plusButtonName(position), ControlNames::plusCaption(position));
         m_minusButtons << createNamedButton(ControlNames::minusButtonName(position), ControlNames::minusCaption(position));
     }
@@ -145,7 +145,7 @@ QWidget* frmVexlore::createButtonPairs(int firstPair, int lastPair)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         const int pair = ControlNames::buttonColumnPair(position);
         if (pair < firstPair || pair > lastPair)
             continue;
@@ -232,7 +232,7 @@ void frmVexlore::createKeyboardAccess()
 QList<QWidget*> frmVexlore::shiftButtonsByRow(int firstPair, int lastPair) const
 {
     QList<int> positions;
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         const int pair = ControlNames::buttonColumnPair(position);
         if (pair >= firstPair && pair <= lastPair)
             positions << position;
@@ -262,7 +262,7 @@ void frmVexlore::connectControls()
     connect(m_code, &QPushButton::clicked, this, &frmVexlore::transpositionCode);
     connect(m_decode, &QPushButton::clicked, this, &frmVexlore::transpositionDecode);
     connect(m_print, &QPushButton::clicked, this, &frmVexlore::printMessage);
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         connect(m_plusButtons[position - 1], &QPushButton::clicked, this, [this, position] { shiftPosition(position, +1); });
         connect(m_minusButtons[position - 1], &QPushButton::clicked, this, [this, position] { shiftPosition(position, -1); });
     }
@@ -462,7 +462,7 @@ void frmVexlore::showSlots()
 
 void frmVexlore::showCounters()
 {
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         QLabel* label = m_counters[position - 1];
         const QString text = QString::number(m_workbench.counter(position));
         if (label->text() == text)
