@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-9}
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" "$here/build" -DVEX_TESTS=OFF >/dev/null
-b="$here/build"
-xvfb-run -a -s "-screen 0 1920x1080x24" "$b/bench/startup/startup-benchmark" "$runs" \
-  "$b/bench/startup/minimal-window" "$b/bench/startup/label-window" \
-  "$b/workbench/vexlab" "$b/ciphertool/Tarvik" "$b/puzzle/puzzle" "$b/viewer/Lensor" "$b/corrector/Mendrel"
+source "$here/scripts/programs.sh"
+bin="$here/build/bin"
+xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/startup-benchmark" "$runs" \
+  "$bin/minimal-window" "$bin/label-window" "${programs[@]/#/$bin/}"

@@ -5,7 +5,7 @@
 # Usage: scripts/test-package.sh [path/to/package.deb]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-programs=(vexlab Tarvik puzzle Lensor Mendrel)
+source "$here/scripts/programs.sh"
 package=vexlore
 
 bash "$here/scripts/setup.sh" desktop-file-utils appstream
