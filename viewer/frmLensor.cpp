@@ -1,9 +1,9 @@
 #include "frmLensor.h"
 
 #include "ByteTextEdit.h"
-#include "CodeHistogram.h"
 #include "Dialogs.h"
 #include "FileCommands.h"
+#include "HistogramFactory.h"
 #include "NamedButton.h"
 #include "RecordFile.h"
 #include "StatusNote.h"
@@ -216,14 +216,19 @@ void frmLensor::showHistogram()
     if (!m_histogram) {
         if (m_reducer.histogram().isEmpty())
             return;
-        m_histogram = new CodeHistogram;
+        m_histogramFactory = m_chartLibrary.instance<HistogramFactory>();
+        if (!m_histogramFactory) {
+            m_histogramPlace->setText(m_chartLibrary.errorString());
+            return;
+        }
+        m_histogram = m_histogramFactory->createHistogram();
         m_histogram->setMinimumHeight(kHistogramHeight * 3 / 4);
         const QList<int> sizes = m_textAndHistogram->sizes();
         delete m_textAndHistogram->replaceWidget(m_textAndHistogram->indexOf(m_histogramPlace), m_histogram);
         m_histogramPlace = nullptr;
         m_textAndHistogram->setSizes(sizes);
     }
-    m_histogram->showCounts(m_reducer.histogram());
+    m_histogramFactory->showCounts(m_histogram, m_reducer.histogram());
 }
 
 void frmLensor::showReductionValue()

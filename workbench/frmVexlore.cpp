@@ -7,13 +7,13 @@
 #include "FileCommands.h"
 #include "KeyAnalysis.h"
 #include "NamedButton.h"
+#include "PeriodChartFactory.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
 #include "SlotKeys.h"
 #include "SlotRow.h"
 #include "StatusNote.h"
 #include "TabChain.h"
-#include "frmPeriodChart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -399,10 +399,14 @@ void frmVexlore::findKeyPeriod()
         ranking = KeyAnalysis::rankPeriods(m_workbench);
     }
     if (!m_periodChart) {
-        m_periodChart = new frmPeriodChart(this);
-        connect(m_periodChart, &frmPeriodChart::periodChosen, this, &frmVexlore::choosePeriod);
+        m_chartFactory = m_chartLibrary.instance<PeriodChartFactory>();
+        if (!m_chartFactory) {
+            m_dialogs.showError(m_chartLibrary.errorString());
+            return;
+        }
+        m_periodChart = m_chartFactory->createWindow(this, [this](int period) { choosePeriod(period); });
     }
-    m_periodChart->showRanking(ranking, KeyAnalysis::advice(ranking));
+    m_chartFactory->showRanking(m_periodChart, ranking, KeyAnalysis::advice(ranking));
     m_periodChart->show();
     m_periodChart->raise();
     m_periodChart->activateWindow();
