@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the suite and prints how long each program takes to show its main
 # window, as a ratio to a minimal Qt program, with its peak memory.
-# Usage: scripts/bench-startup.sh [runs per program, default 9]
+# Usage: scripts/bench-startup.sh [runs per program, default 15]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-9}
+runs=${1:-15}
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" "$here/build" -DVEX_TESTS=OFF >/dev/null
 source "$here/scripts/programs.sh"
