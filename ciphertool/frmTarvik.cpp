@@ -194,12 +194,7 @@ void frmTarvik::saveFile()
 
 void frmTarvik::printText()
 {
-    const QString reason = m_printer.unavailableReason();
-    if (!reason.isEmpty()) {
-        m_dialogs.showError(reason);
-        return;
-    }
-    m_tool.print(m_printer);
+    printListing(m_dialogs, m_printer, m_tool);
 }
 
 void frmTarvik::eraseText()

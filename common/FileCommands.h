@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "LinePrinter.h"
 #include "RecordFile.h"
 
 #include <optional>
 
-// The Load and Save commands that every program shares: ask for a file,
-// then read or write one record. A failure is shown once, naming the file
-// and the reason; a cancelled dialog ends the command quietly.
+// The Load, Save and Print commands that the programs share. Load and Save
+// ask for a file, then read or write one record. A failure is shown once,
+// naming the file and the reason; a cancelled dialog ends the command quietly.
 
 template <typename Record>
 std::optional<Record> askAndLoad(Dialogs& dialogs, const FileDialogSetup& setup,
@@ -33,4 +34,16 @@ void askAndSave(Dialogs& dialogs, const FileDialogSetup& setup, const Record& re
     const QString error = RecordFile::save(*path, record);
     if (!error.isEmpty())
         dialogs.showError(error);
+}
+
+// Prints the model's listing; without a printer it says so once, as every
+// failure, and prints nothing.
+template <typename Model>
+void printListing(Dialogs& dialogs, LinePrinter& printer, const Model& model)
+{
+    if (const QString reason = printer.unavailableReason(); !reason.isEmpty()) {
+        dialogs.showError(reason);
+        return;
+    }
+    model.print(printer);
 }

@@ -47,6 +47,9 @@ Loaded<QByteArray> readRecordBytes(const QString& path)
         return {QByteArray(), readFailure(path, QStringLiteral("it is a folder, not a file."))};
     if (!info.exists())
         return {QByteArray(), readFailure(path, QStringLiteral("there is no such file."))};
+    // Opening a pipe blocks until something writes to it; a device may never end.
+    if (!info.isFile())
+        return {QByteArray(), readFailure(path, QStringLiteral("it is a pipe, socket or device, not a file."))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {QByteArray(), readFailure(path, file.errorString())};

@@ -383,12 +383,7 @@ void frmVexlore::transpositionDecode()
 
 void frmVexlore::printMessage()
 {
-    const QString unavailable = m_printer.unavailableReason();
-    if (!unavailable.isEmpty()) {
-        m_dialogs.showMessage(unavailable);
-        return;
-    }
-    m_workbench.print(m_printer);
+    printListing(m_dialogs, m_printer, m_workbench);
 }
 
 void frmVexlore::findKeyPeriod()

@@ -3,6 +3,7 @@
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "WindowHarness.h"
 #include "frmTarvik.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <memory>
 
 class frmTarvikTest : public QObject {
     Q_OBJECT
@@ -69,6 +71,8 @@ private:
         click("cmdCipher");
     }
 
+    std::unique_ptr<WindowHarness> m_harness;
+    // The harness's seams and window.
     ScriptedDialogs* m_dialogs = nullptr;
     RecordingPrinter* m_printer = nullptr;
     frmTarvik* m_window = nullptr;
@@ -77,19 +81,16 @@ private:
 
 void frmTarvikTest::init()
 {
-    m_dialogs = new ScriptedDialogs;
-    m_printer = new RecordingPrinter;
-    m_folder = new TempFolder;
-    m_window = new frmTarvik(*m_dialogs, *m_printer);
-    m_window->show();
+    m_harness = std::make_unique<WindowHarness>(QStringLiteral("Tarvik"));
+    m_dialogs = &m_harness->seams.dialogs;
+    m_printer = &m_harness->seams.printer;
+    m_folder = &m_harness->seams.folder;
+    m_window = &m_harness->windowAs<frmTarvik>();
 }
 
 void frmTarvikTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
-    delete m_printer;
-    delete m_dialogs;
+    m_harness.reset();
 }
 
 void frmTarvikTest::opensWithTitleAndColumnOfControls()

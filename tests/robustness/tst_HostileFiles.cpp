@@ -1,23 +1,12 @@
 #include "ByteTextEdit.h"
-#include "RandomSource.h"
 #include "Records.h"
-#include "RecordingPrinter.h"
-#include "ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "frmLensor.h"
-#include "frmPuzzle.h"
-#include "frmTarvik.h"
-#include "frmTool3.h"
-#include "frmVexlore.h"
+#include "WindowHarness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
-#include <functional>
-#include <memory>
 
 // Files that no program of the suite wrote, loaded through each program's
 // real window: each gives the reading rule's result or a clear message, never
@@ -31,26 +20,6 @@ private slots:
 };
 
 namespace {
-
-struct Program {
-    const char* name;
-    const char* textBox;
-    std::function<QMainWindow*(ScriptedDialogs&)> open;
-};
-
-RecordingPrinter printer;
-SystemRandomSource random(1);
-
-QList<Program> programs()
-{
-    return {
-        {"vexlab", "rtfMessage", [](ScriptedDialogs& d) -> QMainWindow* { return new frmVexlore(d, printer); }},
-        {"Tarvik", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmTarvik(d, printer); }},
-        {"puzzle", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmPuzzle(random, d); }},
-        {"Lensor", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmLensor(d); }},
-        {"Mendrel", "txtText", [](ScriptedDialogs& d) -> QMainWindow* { return new frmTool3(d); }},
-    };
-}
 
 QByteArray randomBytes(qsizetype size)
 {
@@ -67,7 +36,7 @@ enum class Expect { ReadingRule, Message, EitherOne };
 
 void HostileFilesTest::loadsHostileFiles_data()
 {
-    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("expect");
@@ -83,21 +52,22 @@ void HostileFilesTest::loadsHostileFiles_data()
          QByteArray::fromHex("0500") + "hello", Expect::ReadingRule},
         {"plain text file", "notes.txt", QByteArray("Hello there.\r\nThis is no record.\r\n"), Expect::ReadingRule},
     };
-    for (int p = 0; p < programs().size(); ++p) {
-        for (const auto& [label, name, bytes, expect] : files) {
-            QTest::addRow("%s: %s", programs()[p].name, label) << p << name << bytes << int(expect);
-        }
+    for (const QString& program : WindowHarness::programs()) {
+        for (const auto& [label, name, bytes, expect] : files)
+            QTest::addRow("%s: %s", qPrintable(program), label) << program << name << bytes << int(expect);
     }
 }
 
 void HostileFilesTest::loadsHostileFiles()
 {
-    QFETCH(int, program);
+    QFETCH(QString, program);
     QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
     QFETCH(int, expect);
 
-    TempFolder folder;
+    WindowHarness harness(program);
+    const TempFolder& folder = harness.seams.folder;
+    ScriptedDialogs& dialogs = harness.seams.dialogs;
     const QString path = folder.path(fileName);
     if (fileName == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
@@ -109,17 +79,12 @@ void HostileFilesTest::loadsHostileFiles()
     const QDateTime modified = QFileInfo(path).lastModified();
     folder.write("previous.txt", Records::encode(WorkbenchRecord{"previous", "", 0}));
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<QMainWindow> window(programs()[program].open(dialogs));
-    window->show();
-    auto* load = window->findChild<QPushButton*>("cmdLoad");
-    auto* text = window->findChild<ByteTextEdit*>(programs()[program].textBox);
-    QVERIFY(load && text);
+    FIND_CONTROL(text, ByteTextEdit, harness, harness.textBoxName());
 
     dialogs.fileAnswers << folder.path("previous.txt") << path;
-    QTest::mouseClick(load, Qt::LeftButton);
+    CLICK_BUTTON(harness, "cmdLoad");
     QCOMPARE(text->bytes(), QByteArray("previous"));
-    QTest::mouseClick(load, Qt::LeftButton);
+    CLICK_BUTTON(harness, "cmdLoad");
 
     const QByteArray readingRule = Records::decodeTextRecord(bytes).message;
     const bool shownMessage = !dialogs.errors.isEmpty();

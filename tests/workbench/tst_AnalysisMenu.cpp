@@ -6,6 +6,7 @@
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "WindowHarness.h"
 #include "Transposition.h"
 #include "frmPeriodChart.h"
 #include "frmVexlore.h"
@@ -23,6 +24,7 @@
 #include <QStackedBarSeries>
 #include <QStatusBar>
 #include <QTest>
+#include <memory>
 #include <QTreeWidget>
 
 // The Analysis menu of the workbench window, triggered through its menu
@@ -59,6 +61,8 @@ private:
     void loadMessage(const QByteArray& message);
     frmPeriodChart* chartWindow() const { return control<frmPeriodChart>(m_window, QStringLiteral("frmPeriodChart")); }
 
+    std::unique_ptr<WindowHarness> m_harness;
+    // The harness's seams and window.
     ScriptedDialogs* m_dialogs = nullptr;
     RecordingPrinter* m_printer = nullptr;
     TempFolder* m_folder = nullptr;
@@ -105,19 +109,16 @@ QList<int> periodsInList(QTreeWidget* list)
 
 void AnalysisMenuTest::init()
 {
-    m_dialogs = new ScriptedDialogs;
-    m_printer = new RecordingPrinter;
-    m_folder = new TempFolder;
-    m_window = new frmVexlore(*m_dialogs, *m_printer);
-    m_window->show();
+    m_harness = std::make_unique<WindowHarness>(QStringLiteral("vexlab"));
+    m_dialogs = &m_harness->seams.dialogs;
+    m_printer = &m_harness->seams.printer;
+    m_folder = &m_harness->seams.folder;
+    m_window = &m_harness->windowAs<frmVexlore>();
 }
 
 void AnalysisMenuTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
-    delete m_printer;
-    delete m_dialogs;
+    m_harness.reset();
 }
 
 void AnalysisMenuTest::trigger(const QString& entry)

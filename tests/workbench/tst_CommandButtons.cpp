@@ -3,6 +3,7 @@
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "WindowHarness.h"
 #include "frmVexlore.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <memory>
 
 // The command buttons of the workbench window: each click reaches its
 // command and the window shows the outcome.
@@ -47,6 +49,8 @@ private:
     void load(const WorkbenchRecord& record);
     void selectBits(int entry);
 
+    std::unique_ptr<WindowHarness> m_harness;
+    // The harness's seams and window.
     ScriptedDialogs* m_dialogs = nullptr;
     RecordingPrinter* m_printer = nullptr;
     frmVexlore* m_window = nullptr;
@@ -55,19 +59,16 @@ private:
 
 void CommandButtonsTest::init()
 {
-    m_dialogs = new ScriptedDialogs;
-    m_printer = new RecordingPrinter;
-    m_folder = new TempFolder;
-    m_window = new frmVexlore(*m_dialogs, *m_printer);
-    m_window->show();
+    m_harness = std::make_unique<WindowHarness>(QStringLiteral("vexlab"));
+    m_dialogs = &m_harness->seams.dialogs;
+    m_printer = &m_harness->seams.printer;
+    m_folder = &m_harness->seams.folder;
+    m_window = &m_harness->windowAs<frmVexlore>();
 }
 
 void CommandButtonsTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
-    delete m_printer;
-    delete m_dialogs;
+    m_harness.reset();
 }
 
 void CommandButtonsTest::load(const WorkbenchRecord& record)
@@ -250,7 +251,8 @@ void CommandButtonsTest::printSendsListingOrSaysWhyNot()
     m_printer->unavailable = QStringLiteral("No printer is installed, so nothing can be printed.");
     m_printer->pages = {{}};
     click("cmdPrint");
-    QCOMPARE(m_dialogs->messages, QStringList{m_printer->unavailable});
+    QCOMPARE(m_dialogs->errors, QStringList{m_printer->unavailable});
+    QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(m_printer->documentsEnded, 1);
     QCOMPARE(m_printer->pages, QList<QList<QByteArray>>{{}});
     QCOMPARE(messageShown(), QStringLiteral("short message"));

@@ -3,6 +3,7 @@
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "WindowHarness.h"
 #include "frmVexlore.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 #include <QTimer>
 
 class frmVexloreTest : public QObject {
@@ -42,6 +44,8 @@ private:
     void click(const QString& buttonName) { QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton); }
     QString slotShown(int slot) const { return control<QLineEdit>(ControlNames::slotName(slot))->text(); }
 
+    std::unique_ptr<WindowHarness> m_harness;
+    // The harness's seams and window.
     ScriptedDialogs* m_dialogs = nullptr;
     RecordingPrinter* m_printer = nullptr;
     frmVexlore* m_window = nullptr;
@@ -50,19 +54,16 @@ private:
 
 void frmVexloreTest::init()
 {
-    m_dialogs = new ScriptedDialogs;
-    m_printer = new RecordingPrinter;
-    m_folder = new TempFolder;
-    m_window = new frmVexlore(*m_dialogs, *m_printer);
-    m_window->show();
+    m_harness = std::make_unique<WindowHarness>(QStringLiteral("vexlab"));
+    m_dialogs = &m_harness->seams.dialogs;
+    m_printer = &m_harness->seams.printer;
+    m_folder = &m_harness->seams.folder;
+    m_window = &m_harness->windowAs<frmVexlore>();
 }
 
 void frmVexloreTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
-    delete m_printer;
-    delete m_dialogs;
+    m_harness.reset();
 }
 
 void frmVexloreTest::opensWithTitleControlsAndPrompt()
