@@ -3,7 +3,7 @@
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
-#include "WindowHarness.h"
+#include "WindowTest.h"
 #include "frmTarvik.h"
 
 #include <QCheckBox>
@@ -16,10 +16,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <memory>
 
-class frmTarvikTest : public QObject {
+class frmTarvikTest : public WindowTest<frmTarvik> {
     Q_OBJECT
+
+public:
+    frmTarvikTest() : WindowTest(QStringLiteral("Tarvik")) { }
 
 private slots:
     void init();
@@ -39,14 +41,6 @@ private slots:
     void printGoesToPrinterOrSaysWhyNot();
 
 private:
-    template <typename T> T* control(const QString& name) const
-    {
-        T* found = m_window->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString& buttonName) { QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton); }
     ByteTextEdit* textBox() const { return control<ByteTextEdit>("txtText"); }
     QString bitShown() const { return control<QLabel>("lblBit")->text(); }
     // Replaces the box's text as the user does: select everything and type.
@@ -70,27 +64,16 @@ private:
         m_dialogs->promptAnswers = {answer};
         click("cmdCipher");
     }
-
-    std::unique_ptr<WindowHarness> m_harness;
-    // The harness's seams and window.
-    ScriptedDialogs* m_dialogs = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    frmTarvik* m_window = nullptr;
-    TempFolder* m_folder = nullptr;
 };
 
 void frmTarvikTest::init()
 {
-    m_harness = std::make_unique<WindowHarness>(QStringLiteral("Tarvik"));
-    m_dialogs = &m_harness->seams.dialogs;
-    m_printer = &m_harness->seams.printer;
-    m_folder = &m_harness->seams.folder;
-    m_window = &m_harness->windowAs<frmTarvik>();
+    openWindow();
 }
 
 void frmTarvikTest::cleanup()
 {
-    m_harness.reset();
+    closeWindow();
 }
 
 void frmTarvikTest::opensWithTitleAndColumnOfControls()

@@ -6,8 +6,8 @@
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
-#include "WindowHarness.h"
 #include "Transposition.h"
+#include "WindowTest.h"
 #include "frmPeriodChart.h"
 #include "frmVexlore.h"
 
@@ -24,13 +24,15 @@
 #include <QStackedBarSeries>
 #include <QStatusBar>
 #include <QTest>
-#include <memory>
 #include <QTreeWidget>
 
 // The Analysis menu of the workbench window, triggered through its menu
 // entries, with the period chart's controls clicked as a user clicks them.
-class AnalysisMenuTest : public QObject {
+class AnalysisMenuTest : public WindowTest<frmVexlore> {
     Q_OBJECT
+
+public:
+    AnalysisMenuTest() : WindowTest(QStringLiteral("vexlab")) { }
 
 private slots:
     void init();
@@ -60,13 +62,6 @@ private:
     void trigger(const QString& entry);
     void loadMessage(const QByteArray& message);
     frmPeriodChart* chartWindow() const { return control<frmPeriodChart>(m_window, QStringLiteral("frmPeriodChart")); }
-
-    std::unique_ptr<WindowHarness> m_harness;
-    // The harness's seams and window.
-    ScriptedDialogs* m_dialogs = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    TempFolder* m_folder = nullptr;
-    frmVexlore* m_window = nullptr;
 };
 
 namespace {
@@ -109,16 +104,12 @@ QList<int> periodsInList(QTreeWidget* list)
 
 void AnalysisMenuTest::init()
 {
-    m_harness = std::make_unique<WindowHarness>(QStringLiteral("vexlab"));
-    m_dialogs = &m_harness->seams.dialogs;
-    m_printer = &m_harness->seams.printer;
-    m_folder = &m_harness->seams.folder;
-    m_window = &m_harness->windowAs<frmVexlore>();
+    openWindow();
 }
 
 void AnalysisMenuTest::cleanup()
 {
-    m_harness.reset();
+    closeWindow();
 }
 
 void AnalysisMenuTest::trigger(const QString& entry)

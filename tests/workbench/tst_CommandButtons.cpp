@@ -3,7 +3,7 @@
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
-#include "WindowHarness.h"
+#include "WindowTest.h"
 #include "frmVexlore.h"
 
 #include <QApplication>
@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <memory>
 
 // The command buttons of the workbench window: each click reaches its
 // command and the window shows the outcome.
-class CommandButtonsTest : public QObject {
+class CommandButtonsTest : public WindowTest<frmVexlore> {
     Q_OBJECT
+
+public:
+    CommandButtonsTest() : WindowTest(QStringLiteral("vexlab")) { }
 
 private slots:
     void init();
@@ -34,41 +36,22 @@ private slots:
     void printSendsListingOrSaysWhyNot();
 
 private:
-    template <typename T> T* control(const QString& name) const
-    {
-        T* found = m_window->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString& buttonName) { QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton); }
     QString slotShown(int slot) const { return control<QLineEdit>(ControlNames::slotName(slot))->text(); }
     QString counterShown(int position) const { return control<QLabel>(ControlNames::counterName(position))->text(); }
     QString messageShown() const { return control<QPlainTextEdit>("rtfMessage")->toPlainText(); }
     QString statusNote() const { return m_window->statusBar()->currentMessage(); }
     void load(const WorkbenchRecord& record);
     void selectBits(int entry);
-
-    std::unique_ptr<WindowHarness> m_harness;
-    // The harness's seams and window.
-    ScriptedDialogs* m_dialogs = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    frmVexlore* m_window = nullptr;
-    TempFolder* m_folder = nullptr;
 };
 
 void CommandButtonsTest::init()
 {
-    m_harness = std::make_unique<WindowHarness>(QStringLiteral("vexlab"));
-    m_dialogs = &m_harness->seams.dialogs;
-    m_printer = &m_harness->seams.printer;
-    m_folder = &m_harness->seams.folder;
-    m_window = &m_harness->windowAs<frmVexlore>();
+    openWindow();
 }
 
 void CommandButtonsTest::cleanup()
 {
-    m_harness.reset();
+    closeWindow();
 }
 
 void CommandButtonsTest::load(const WorkbenchRecord& record)

@@ -3,7 +3,7 @@
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
-#include "WindowHarness.h"
+#include "WindowTest.h"
 #include "frmVexlore.h"
 
 #include <QComboBox>
@@ -13,11 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 #include <QTimer>
 
-class frmVexloreTest : public QObject {
+class frmVexloreTest : public WindowTest<frmVexlore> {
     Q_OBJECT
+
+public:
+    frmVexloreTest() : WindowTest(QStringLiteral("vexlab")) { }
 
 private slots:
     void init();
@@ -34,36 +36,17 @@ private slots:
     void cancelledDialogsTouchNoFile();
 
 private:
-    template <typename T> T* control(const QString& name) const
-    {
-        T* found = m_window->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString& buttonName) { QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton); }
     QString slotShown(int slot) const { return control<QLineEdit>(ControlNames::slotName(slot))->text(); }
-
-    std::unique_ptr<WindowHarness> m_harness;
-    // The harness's seams and window.
-    ScriptedDialogs* m_dialogs = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    frmVexlore* m_window = nullptr;
-    TempFolder* m_folder = nullptr;
 };
 
 void frmVexloreTest::init()
 {
-    m_harness = std::make_unique<WindowHarness>(QStringLiteral("vexlab"));
-    m_dialogs = &m_harness->seams.dialogs;
-    m_printer = &m_harness->seams.printer;
-    m_folder = &m_harness->seams.folder;
-    m_window = &m_harness->windowAs<frmVexlore>();
+    openWindow();
 }
 
 void frmVexloreTest::cleanup()
 {
-    m_harness.reset();
+    closeWindow();
 }
 
 void frmVexloreTest::opensWithTitleControlsAndPrompt()
