@@ -4,9 +4,9 @@
 #include <QDir>
 
 PluginLibrary::PluginLibrary(const QString& name)
+    : m_path(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/vexlore/lib%1.so").arg(name)))
+    , m_loader(m_path)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/vexlore");
-    m_loader.setFileName(QDir::cleanPath(folder + QStringLiteral("/lib%1.so").arg(name)));
 }
 
 QObject* PluginLibrary::root()
@@ -16,5 +16,5 @@ QObject* PluginLibrary::root()
 
 QString PluginLibrary::errorString() const
 {
-    return QStringLiteral("The library %1 cannot be opened: %2").arg(m_loader.fileName(), m_loader.errorString());
+    return QStringLiteral("The library %1 cannot be opened: %2").arg(m_path, m_loader.errorString());
 }

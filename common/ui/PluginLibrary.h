@@ -23,5 +23,8 @@ public:
 private:
     QObject* root();
 
+    // The loader forgets a name that names no file, so the path is kept here
+    // for the message.
+    QString m_path;
     QPluginLoader m_loader;
 };
