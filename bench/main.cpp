@@ -39,7 +39,6 @@ const QStringList defaultProse = {
 };
 
 const std::vector<int> charactersPerPosition = {1, 2, 3, 4, 6, 8, 16};
-constexpr int longestPeriod = PeriodFinder::longestPeriod;
 constexpr qsizetype shortestPeriodText = 64;
 
 enum class Digits { ZeroToNine, OneToNine };
@@ -144,7 +143,7 @@ struct Tables {
     // [characters per position index][period][digits]
     std::vector<std::vector<std::vector<Tally>>> period, key;
     Tables()
-        : period(charactersPerPosition.size(), std::vector<std::vector<Tally>>(longestPeriod + 1, std::vector<Tally>(2)))
+        : period(charactersPerPosition.size(), std::vector<std::vector<Tally>>(DigitKey::kLongestPeriod + 1, std::vector<Tally>(2)))
         , key(period)
     {
     }
@@ -168,7 +167,7 @@ Tally sum(const std::vector<std::vector<Tally>>& byPeriod, int from, int to, int
 void runTrials(Bench& bench, const Options& options, Tables& tables)
 {
     for (std::size_t c = 0; c < charactersPerPosition.size(); ++c) {
-        for (int period = 1; period <= longestPeriod; ++period) {
+        for (int period = 1; period <= DigitKey::kLongestPeriod; ++period) {
             for (int trial = 0; trial < options.trials; ++trial) {
                 const Digits digits = trial % 2 == 0 ? Digits::ZeroToNine : Digits::OneToNine;
                 const QList<int> key = bench.key(period, digits);
@@ -196,11 +195,11 @@ void printSummary(const Tables& tables)
         const auto& period = tables.period[c];
         const auto& key = tables.key[c];
         std::printf("| %d | %.1f%% | %.1f%% | %.1f%% | %.2f | %.1f%% | %.1f%% | %.1f%% | %.1f%% | %.3f |\n",
-                    charactersPerPosition[c], sum(period, 1, longestPeriod, -1).share(),
-                    sum(period, 1, longestPeriod, 0).share(), sum(period, 1, longestPeriod, 1).share(),
-                    sum(period, 1, longestPeriod, -1).meanMs(), sum(key, 8, longestPeriod, -1).share(),
-                    sum(key, 1, longestPeriod, -1).share(), sum(key, 1, longestPeriod, 0).share(),
-                    sum(key, 1, longestPeriod, 1).share(), sum(key, 1, longestPeriod, -1).meanMs());
+                    charactersPerPosition[c], sum(period, 1, DigitKey::kLongestPeriod, -1).share(),
+                    sum(period, 1, DigitKey::kLongestPeriod, 0).share(), sum(period, 1, DigitKey::kLongestPeriod, 1).share(),
+                    sum(period, 1, DigitKey::kLongestPeriod, -1).meanMs(), sum(key, 8, DigitKey::kLongestPeriod, -1).share(),
+                    sum(key, 1, DigitKey::kLongestPeriod, -1).share(), sum(key, 1, DigitKey::kLongestPeriod, 0).share(),
+                    sum(key, 1, DigitKey::kLongestPeriod, 1).share(), sum(key, 1, DigitKey::kLongestPeriod, -1).meanMs());
     }
 }
 
@@ -213,7 +212,7 @@ void printByPeriod(const char* title, const std::vector<std::vector<std::vector<
     for (std::size_t c = 0; c < charactersPerPosition.size(); ++c)
         std::printf("---:|");
     std::printf("\n");
-    for (int period = 1; period <= longestPeriod; ++period) {
+    for (int period = 1; period <= DigitKey::kLongestPeriod; ++period) {
         std::printf("| %d |", period);
         for (std::size_t c = 0; c < charactersPerPosition.size(); ++c)
             std::printf(" %.0f%% |", sum(table[c], period, period, -1).share());
@@ -229,7 +228,7 @@ void printRiffles(Bench& bench, const Options& options)
     std::printf("| Code steps | period and steps found first | ms per period search |\n|---:|---:|---:|\n");
     for (int steps = 1; steps <= PeriodFinder::mostDecodeSteps; ++steps) {
         Tally tally;
-        for (int period = 1; period <= longestPeriod; ++period) {
+        for (int period = 1; period <= DigitKey::kLongestPeriod; ++period) {
             for (int trial = 0; trial < options.trials; ++trial) {
                 const QList<int> key = bench.key(period, trial % 2 == 0 ? Digits::ZeroToNine : Digits::OneToNine);
                 QByteArray cipher = bench.encipher(bench.passage(qsizetype(characters) * period), key);
@@ -253,7 +252,7 @@ void printLongText(Bench& bench)
     for (int steps = 0; steps <= 1; ++steps) {
         Tally periods, keys;
         for (int run = 0; run < runs; ++run) {
-            const QList<int> key = bench.key(longestPeriod, Digits::ZeroToNine);
+            const QList<int> key = bench.key(DigitKey::kLongestPeriod, Digits::ZeroToNine);
             const QByteArray plain = bench.passage(length);
             QByteArray cipher = bench.encipher(plain, key);
             for (int s = 0; s < steps; ++s)
@@ -275,7 +274,7 @@ void printLongText(Bench& bench)
 void printKeysOnly(Bench& bench, const Options& options)
 {
     Tally tally;
-    for (int period = 8; period <= longestPeriod; ++period) {
+    for (int period = 8; period <= DigitKey::kLongestPeriod; ++period) {
         for (int trial = 0; trial < options.trials; ++trial) {
             const QList<int> key = bench.key(period, trial % 2 == 0 ? Digits::ZeroToNine : Digits::OneToNine);
             double ms = 0;

@@ -47,7 +47,7 @@ std::optional<QByteArray> CipherTool::keyOf(const QString& answer, bool doubleKe
         key += reversed;
     }
     // Characters beyond the longest key are neither checked nor used.
-    key.truncate(kMaxKeyPeriod);
+    key.truncate(DigitKey::kLongestPeriod);
     QByteArray bytes;
     for (QChar ch : key) {
         const auto code = CodePage::codeOfChar(ch);
@@ -80,7 +80,7 @@ QString CipherTool::run(Dialogs& dialogs, Direction direction)
     if (!outcome.ok())
         return DigitKey::faultNote(outcome);
     m_text = outcome.text;
-    m_bitStrength = qint16(kBitsPerKeyCharacter * key.size());
+    m_bitStrength = qint16(DigitKey::kBitsPerKeyCharacter * key.size());
     return QString();
 }
 

@@ -14,8 +14,6 @@ class LinePrinter;
 // last key used.
 class CipherTool {
 public:
-    static constexpr int kMaxKeyPeriod = 57;
-    static constexpr int kBitsPerKeyCharacter = 8;
     // Cipher pads a shorter text with dots up to this length.
     static constexpr qsizetype kPaddedLength = 64;
 

@@ -183,7 +183,7 @@ void frmTarvik::showKeyedResult(const QString& refusal)
 
 void frmTarvik::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadKeyedTextRecord, this);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadKeyedTextRecord, statusNotesOf(this));
     if (!record)
         return;
     loadRecord(*record);
@@ -211,12 +211,7 @@ void frmTarvik::saveFile()
 
 void frmTarvik::printText()
 {
-    const QString reason = m_printer.unavailableReason();
-    if (!reason.isEmpty()) {
-        m_dialogs.showError(reason);
-        return;
-    }
-    m_tool.print(m_printer);
+    printListing(m_dialogs, m_printer, m_tool);
 }
 
 void frmTarvik::eraseText()

@@ -3,14 +3,13 @@
 #include "AnalysisReport.h"
 
 #include "ByteText.h"
-#include "CipherTool.h"
+#include "DigitKey.h"
 
 #include <QJsonArray>
 
 namespace AnalysisReport {
 namespace {
 
-constexpr int kBitsPerKeyCharacter = CipherTool::kBitsPerKeyCharacter;
 
 QList<PeriodScore> bestPeriods(const Solution& solution)
 {
@@ -38,7 +37,7 @@ QByteArray text(const QString& name, const Solution& solution)
         report += QStringLiteral("  %1  %2  %3  %4  %5\n")
                       .arg(rank++, 4)
                       .arg(score.period, 6)
-                      .arg(score.period * kBitsPerKeyCharacter, 4)
+                      .arg(score.period * DigitKey::kBitsPerKeyCharacter, 4)
                       .arg(score.decodeSteps, 12)
                       .arg(score.score, 5, 'f', 3);
     }
@@ -55,7 +54,7 @@ QJsonObject json(const QString& name, const Solution& solution)
     QJsonArray periods;
     for (const PeriodScore& score : bestPeriods(solution)) {
         periods.append(QJsonObject{{"period", score.period},
-                                   {"bits", score.period * kBitsPerKeyCharacter},
+                                   {"bits", score.period * DigitKey::kBitsPerKeyCharacter},
                                    {"riffleSteps", score.decodeSteps},
                                    {"score", score.score}});
     }

@@ -4,6 +4,7 @@
 
 #include "AnalysisReport.h"
 #include "CipherSolver.h"
+#include "DigitKey.h"
 #include "CipherTool.h"
 #include "KeyAnswer.h"
 #include "PlainText.h"
@@ -67,7 +68,7 @@ Outcome cipher(const Invocation& invocation, const QByteArray& message)
         return Outcome::refused(QStringLiteral("the key \"%1\" has a character above \"9\" among its first %2; "
                                                "nothing was done.")
                                     .arg(invocation.key)
-                                    .arg(CipherTool::kMaxKeyPeriod));
+                                    .arg(DigitKey::kLongestPeriod));
     CipherTool tool;
     tool.editText(message);
     tool.setDoubleKey(invocation.doubleKey);
@@ -105,7 +106,7 @@ Outcome solve(const Invocation& invocation, const QByteArray& message)
     Outcome outcome = written(invocation, solution.plainText, invocation.textOutput);
     outcome.report = QStringLiteral("period %1 (%2 bits), riffle steps %3, key %4\n")
                          .arg(solution.period)
-                         .arg(solution.period * CipherTool::kBitsPerKeyCharacter)
+                         .arg(solution.period * DigitKey::kBitsPerKeyCharacter)
                          .arg(solution.decodeSteps)
                          .arg(QString::fromLatin1(solution.key))
                          .toUtf8();

@@ -8,6 +8,13 @@
 // (decipher) by shift value ((i - 1) mod p) + 1 of p shift values.
 namespace DigitKey {
 
+// A key has 1 to 57 characters; each one adds eight bits to the strength the
+// programs show ("456 Bit Encryption" for the longest key).
+constexpr int kLongestPeriod = 57;
+constexpr int kBitsPerKeyCharacter = 8;
+// The digits "0" to "9" give the shifts 0 to 9.
+constexpr int kShiftCount = 10;
+
 enum class Fault { None, NoKey, CodeOutOfRange };
 
 struct Outcome {

@@ -153,7 +153,7 @@ void frmTool3::nudge(int step)
 
 void frmTool3::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, this);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, statusNotesOf(this));
     if (!record)
         return;
     loadRecord(*record);

@@ -123,7 +123,7 @@ void frmPuzzle::eraseText()
 
 void frmPuzzle::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, this);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, statusNotesOf(this));
     if (!record)
         return;
     loadRecord(*record);

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the suite and prints how long each program takes to show its main
 # window, as a ratio to a minimal Qt program, with its peak memory.
-# Usage: scripts/bench-startup.sh [runs per program, default 9]
+# Usage: scripts/bench-startup.sh [runs per program, default 15]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-9}
+runs=${1:-15}
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" "$here/build" -DVEX_TESTS=OFF >/dev/null
-b="$here/build"
-xvfb-run -a -s "-screen 0 1920x1080x24" "$b/bench/startup/startup-benchmark" "$runs" \
-  "$b/bench/startup/minimal-window" "$b/bench/startup/label-window" \
-  "$b/workbench/vexlab" "$b/ciphertool/Tarvik" "$b/puzzle/puzzle" "$b/viewer/Lensor" "$b/corrector/Mendrel"
+source "$here/scripts/programs.sh"
+bin="$here/build/bin"
+xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/startup-benchmark" "$runs" \
+  "$bin/minimal-window" "$bin/label-window" "${programs[@]/#/$bin/}"

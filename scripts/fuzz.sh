@@ -21,7 +21,7 @@ for target in "${targets[@]}"; do
   echo "Fuzzing $target for $seconds s"
   # New inputs go to the work folder; the kept corpus is only read.
   log="$build_dir/$target.log"
-  if ! "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+  if ! "$build_dir/bin/fuzz_$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
       -artifact_prefix="$build_dir/artifacts/$target-" \
       "$work" "$here/fuzz/corpus/$target" "$here/fuzz/regressions" >"$log" 2>&1; then
     tail -n 40 "$log" >&2

@@ -10,5 +10,5 @@ sources=(GPL-3 GFDL-1.3 Apache-2.0 MPL-2.0 CC0-1.0 LGPL-3)
 
 cmake -S "$here" -B "$build_dir" -G Ninja >/dev/null
 cmake --build "$build_dir" --target make-english-model
-"$build_dir/tools/make-english-model/make-english-model" "$here/common/analysis/EnglishCounts.cpp" \
+"$build_dir/bin/make-english-model" "$here/common/analysis/EnglishCounts.cpp" \
   "${sources[@]/#//usr/share/common-licenses/}"

@@ -3,16 +3,13 @@
 # vexlab (the default), Tarvik, puzzle, Lensor or Mendrel.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/scripts/programs.sh"
 program=${1:-vexlab}
 
-case "$program" in
-  vexlab) dir=workbench ;;
-  Tarvik) dir=ciphertool ;;
-  puzzle) dir=puzzle ;;
-  Lensor) dir=viewer ;;
-  Mendrel) dir=corrector ;;
-  *) echo "Unknown program \"$program\": choose vexlab, Tarvik, puzzle, Lensor or Mendrel." >&2; exit 2 ;;
-esac
+if [[ " ${programs[*]} " != *" $program "* ]]; then
+  echo "Unknown program \"$program\": choose one of ${programs[*]}." >&2
+  exit 2
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "There is no display to show the window on (DISPLAY is not set)." >&2
@@ -24,4 +21,4 @@ fi
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" "$here/build" -DVEX_TESTS=OFF
 
-exec "$here/build/$dir/$program"
+exec "$here/build/bin/$program"

@@ -6,7 +6,7 @@
 # Usage: scripts/test-package.sh [path/to/package.deb]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-programs=(vexlab Tarvik puzzle Lensor Mendrel)
+source "$here/scripts/programs.sh"
 package=vexlore
 
 bash "$here/scripts/setup.sh" desktop-file-utils appstream
@@ -78,6 +78,20 @@ else
   fail "$manual is missing, not found by man or does not render cleanly"
 fi
 
+# The charts are libraries of their own that the programs open from
+# lib/vexlore beside bin/ on first use; the programs themselves link no Qt Charts.
+chart_libraries=(/usr/lib/vexlore/libvexlab-charts.so /usr/lib/vexlore/liblensor-charts.so)
+for library in "${chart_libraries[@]}"; do
+  [ -s "$library" ] && pass "$library is in place" || fail "$library is missing"
+done
+for program in vexlab Lensor; do
+  if readelf -d "/usr/bin/$program" | grep -q 'libQt6Charts'; then
+    fail "$program links Qt Charts, which it should open only with its chart"
+  else
+    pass "$program starts without Qt Charts"
+  fi
+done
+
 metainfo=/usr/share/metainfo/org.vexlore.suite.metainfo.xml
 if appstreamcli validate --no-net --pedantic "$metainfo"; then
   pass "$metainfo is valid"
@@ -91,6 +105,9 @@ for program in "${programs[@]}" vexlore; do
   [ ! -e "/usr/bin/$program" ] || fail "/usr/bin/$program is still there after removing the package"
 done
 [ ! -e "$metainfo" ] || fail "$metainfo is still there after removing the package"
+for library in "${chart_libraries[@]}"; do
+  [ ! -e "$library" ] || fail "$library is still there after removing the package"
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "package test: $failures failure(s)" >&2

@@ -1,9 +1,9 @@
 #include "frmLensor.h"
 
 #include "ByteTextEdit.h"
-#include "CodeHistogram.h"
 #include "Dialogs.h"
 #include "FileCommands.h"
+#include "HistogramFactory.h"
 #include "NamedButton.h"
 #include "RecordFile.h"
 #include "ScrollingPage.h"
@@ -152,7 +152,7 @@ void frmLensor::connectControls()
 
 void frmLensor::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, this);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, statusNotesOf(this));
     if (!record)
         return;
     loadRecord(*record);
@@ -232,14 +232,19 @@ void frmLensor::showHistogram()
     if (!m_histogram) {
         if (m_reducer.histogram().isEmpty())
             return;
-        m_histogram = new CodeHistogram;
+        m_histogramFactory = m_chartLibrary.instance<HistogramFactory>();
+        if (!m_histogramFactory) {
+            m_histogramPlace->setText(m_chartLibrary.errorString());
+            return;
+        }
+        m_histogram = m_histogramFactory->createHistogram();
         m_histogram->setMinimumHeight(kHistogramHeight * 3 / 4);
         const QList<int> sizes = m_textAndHistogram->sizes();
         delete m_textAndHistogram->replaceWidget(m_textAndHistogram->indexOf(m_histogramPlace), m_histogram);
         m_histogramPlace = nullptr;
         m_textAndHistogram->setSizes(sizes);
     }
-    m_histogram->showCounts(m_reducer.histogram());
+    m_histogramFactory->showCounts(m_histogram, m_reducer.histogram());
 }
 
 void frmLensor::showReductionValue()

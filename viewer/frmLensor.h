@@ -1,13 +1,14 @@
 #pragma once
 
+#include "PluginLibrary.h"
 #include "Reducer.h"
 
 #include <QList>
 #include <QMainWindow>
 
 class ByteTextEdit;
-class CodeHistogram;
 class Dialogs;
+class HistogramFactory;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -54,6 +55,9 @@ private:
     QList<QLabel*> m_codes;
     QSplitter* m_textAndHistogram = nullptr;
     QLabel* m_histogramPlace = nullptr;
-    // Made on the first Load or Reduce Cipher, to keep start-up quick.
-    CodeHistogram* m_histogram = nullptr;
+    // The histogram and the library it lives in are opened on the first Load
+    // or Reduce Cipher, to keep start-up quick.
+    PluginLibrary m_chartLibrary{QStringLiteral("lensor-charts")};
+    HistogramFactory* m_histogramFactory = nullptr;
+    QWidget* m_histogram = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ByteLineEdit.h"
 #include "ControlNames.h"
+#include "DigitKey.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kSlotsPerRow = 32;
-constexpr int kLastPosition = 57;
 // Both headings are laid out on the width of the longer one.
 constexpr qreal kHeadingColumns = 198;
 constexpr qreal kSlotColumns = 4.6;
@@ -64,7 +64,7 @@ SlotRow::SlotRow(const QString& headingName, const QString& heading, int firstSl
         box->setAlignment(Qt::AlignCenter);
         box->setAccessibleName(QStringLiteral("Display slot %1").arg(slot));
         m_slots << box;
-        if (slot > kLastPosition)
+        if (slot > DigitKey::kLongestPeriod)
             continue;
         auto* counter = new QLabel(QStringLiteral("0"), this);
         counter->setObjectName(ControlNames::counterName(slot));

@@ -11,14 +11,12 @@
 
 namespace {
 
-constexpr int kBitsPerDigit = 8;
-
 // The key period of a bit-selection text; periods beyond 16 bits stop at the
 // largest one, which arms no flag like every period above 57.
 int keyPeriodOf(const QByteArray& selection)
 {
     const double bits = Numbers::roundHalfEven(std::fabs(Numbers::leadingNumber(selection)));
-    const double period = std::floor(bits / kBitsPerDigit);
+    const double period = std::floor(bits / DigitKey::kBitsPerKeyCharacter);
     return int(std::min<double>(period, std::numeric_limits<qint16>::max()));
 }
 
@@ -33,14 +31,14 @@ const QByteArray& Workbench::selectionPrompt()
 QStringList Workbench::bitListEntries()
 {
     QStringList entries;
-    for (int period = 1; period <= kPositionCount; ++period)
+    for (int period = 1; period <= DigitKey::kLongestPeriod; ++period)
         entries << bitListEntry(period);
     return entries;
 }
 
 QString Workbench::bitListEntry(int period)
 {
-    return QStringLiteral("%1 Bit Encryption").arg(kBitsPerDigit * period);
+    return QStringLiteral("%1 Bit Encryption").arg(DigitKey::kBitsPerKeyCharacter * period);
 }
 
 Workbench::Workbench() : m_bitSelection(selectionPrompt()) { }
@@ -48,13 +46,13 @@ Workbench::Workbench() : m_bitSelection(selectionPrompt()) { }
 void Workbench::tick()
 {
     m_keyPeriod = keyPeriodOf(m_bitSelection);
-    if (m_keyPeriod >= 1 && m_keyPeriod <= kPositionCount)
+    if (m_keyPeriod >= 1 && m_keyPeriod <= DigitKey::kLongestPeriod)
         m_periodFlags[m_keyPeriod - 1] = true;
 }
 
 QString Workbench::choosePeriod(int period)
 {
-    if (period < 1 || period > kPositionCount)
+    if (period < 1 || period > DigitKey::kLongestPeriod)
         return QStringLiteral("There is no list entry for key period %1; the bit strength was not changed.").arg(period);
     m_bitSelection = bitListEntry(period).toLatin1();
     return QString();
@@ -100,7 +98,7 @@ QList<int> Workbench::shiftedSlots(int position) const
     QList<int> targets{position};
     // The periods under which the position comes back within the 64 slots,
     // tested in increasing order; the first armed one acts alone.
-    const int lastPeriod = std::min(kPositionCount, kSlotCount - position);
+    const int lastPeriod = std::min(DigitKey::kLongestPeriod, kSlotCount - position);
     for (int period = position; period <= lastPeriod; ++period) {
         if (!periodFlag(period))
             continue;
@@ -134,7 +132,7 @@ QString Workbench::shift(int position, int direction)
         if (text.isEmpty())
             continue;
         text = QByteArray(1, char(uchar(text[0]) + direction));
-        if (slot <= kPositionCount)
+        if (slot <= DigitKey::kLongestPeriod)
             m_counters[slot - 1] += direction;
     }
     if (slotText(position).isEmpty())
@@ -172,9 +170,12 @@ QString Workbench::apply()
 {
     if (m_applied)
         return QStringLiteral("The message is deciphered already; Start Over or Load File to apply again.");
-    if (m_keyPeriod < 1 || m_keyPeriod > kPositionCount)
-        return QStringLiteral("Apply needs a key period from 1 to 57 (a bit strength from 8 to 456), "
-                              "but the key period is %1; nothing was changed.")
+    if (m_keyPeriod < 1 || m_keyPeriod > DigitKey::kLongestPeriod)
+        return QStringLiteral("Apply needs a key period from 1 to %1 (a bit strength from %2 to %3), "
+                              "but the key period is %4; nothing was changed.")
+            .arg(DigitKey::kLongestPeriod)
+            .arg(DigitKey::kBitsPerKeyCharacter)
+            .arg(DigitKey::kBitsPerKeyCharacter * DigitKey::kLongestPeriod)
             .arg(m_keyPeriod);
     const QList<int> shifts(m_counters.begin(), m_counters.begin() + m_keyPeriod);
     const DigitKey::Outcome outcome = DigitKey::encipher(m_message, shifts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DigitKey.h"
 #include "Records.h"
 
 #include <QByteArray>
@@ -14,7 +15,6 @@ class LinePrinter;
 class Workbench {
 public:
     static constexpr int kSlotCount = 64;
-    static constexpr int kPositionCount = 57;
 
     static const QByteArray& selectionPrompt();
     // "8 Bit Encryption" to "456 Bit Encryption".
@@ -90,8 +90,8 @@ private:
     QByteArray m_message;
     QByteArray m_loadedMessage;
     std::array<QByteArray, kSlotCount> m_slots;
-    std::array<int, kPositionCount> m_counters{};
-    std::array<bool, kPositionCount> m_periodFlags{};
+    std::array<int, DigitKey::kLongestPeriod> m_counters{};
+    std::array<bool, DigitKey::kLongestPeriod> m_periodFlags{};
     int m_keyPeriod = 0;
     bool m_applied = false;
     qint64 m_skipCount = 0;

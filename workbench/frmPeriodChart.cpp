@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kLongestPeriod = Workbench::kPositionCount;
 constexpr QSize kUsualSize(1200, 640);
 constexpr int kGapBelowArea = 8;
 constexpr int kLeastBorder = 6;
@@ -48,7 +47,7 @@ QBarSet* createBarSet(const QString& name, const QColor& colour)
     set->setColor(colour);
     set->setBorderColor(colour.darker(130));
     set->setSelectedColor(kSelectedColour);
-    for (int period = 1; period <= kLongestPeriod; ++period)
+    for (int period = 1; period <= DigitKey::kLongestPeriod; ++period)
         set->append(0);
     return set;
 }
@@ -65,14 +64,14 @@ QCategoryAxis* createPeriodAxis()
 {
     auto* axis = new QCategoryAxis;
     axis->setTitleText(QStringLiteral("Key period"));
-    axis->setRange(-0.5, kLongestPeriod - 0.5);
+    axis->setRange(-0.5, DigitKey::kLongestPeriod - 0.5);
     axis->setStartValue(-0.5);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setGridLineVisible(false);
     QList<int> labelled{1};
-    for (int period = 5; period < kLongestPeriod; period += 5)
+    for (int period = 5; period < DigitKey::kLongestPeriod; period += 5)
         labelled << period;
-    labelled << kLongestPeriod;
+    labelled << DigitKey::kLongestPeriod;
     for (int period : labelled)
         axis->append(QString::number(period), period - 1);
     return axis;
@@ -222,8 +221,8 @@ void frmPeriodChart::showRanking(const QList<PeriodScore>& ranking, const QStrin
 
 void frmPeriodChart::fillChart(const QList<PeriodScore>& ranking)
 {
-    QList<qreal> others(kLongestPeriod, 0);
-    QList<qreal> best(kLongestPeriod, 0);
+    QList<qreal> others(DigitKey::kLongestPeriod, 0);
+    QList<qreal> best(DigitKey::kLongestPeriod, 0);
     qreal top = 0;
     for (qsizetype rank = 0; rank < ranking.size(); ++rank) {
         const PeriodScore& score = ranking[rank];

@@ -7,6 +7,7 @@
 #include "FileCommands.h"
 #include "KeyAnalysis.h"
 #include "NamedButton.h"
+#include "PeriodChartFactory.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
 #include "ScrollingPage.h"
@@ -15,7 +16,6 @@
 #include "StatusNote.h"
 #include "TabChain.h"
 #include "TextFileMenu.h"
-#include "frmPeriodChart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -92,7 +92,7 @@ void frmVexlore::createControls()
     m_slots = m_firstRow->slotBoxes() + m_secondRow->slotBoxes();
     m_counters = m_firstRow->counterLabels() + m_secondRow->counterLabels();
 
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         m_plusButtons << createNamedButton(ControlNames::plusButtonName(position), ControlNames::plusCaption(position));
         m_minusButtons << createNamedButton(ControlNames::minusButtonName(position), ControlNames::minusCaption(position));
     }
@@ -151,7 +151,7 @@ QWidget* frmVexlore::createButtonPairs(int firstPair, int lastPair)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         const int pair = ControlNames::buttonColumnPair(position);
         if (pair < firstPair || pair > lastPair)
             continue;
@@ -238,7 +238,7 @@ void frmVexlore::createKeyboardAccess()
 QList<QWidget*> frmVexlore::shiftButtonsByRow(int firstPair, int lastPair) const
 {
     QList<int> positions;
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         const int pair = ControlNames::buttonColumnPair(position);
         if (pair >= firstPair && pair <= lastPair)
             positions << position;
@@ -268,7 +268,7 @@ void frmVexlore::connectControls()
     connect(m_code, &QPushButton::clicked, this, &frmVexlore::transpositionCode);
     connect(m_decode, &QPushButton::clicked, this, &frmVexlore::transpositionDecode);
     connect(m_print, &QPushButton::clicked, this, &frmVexlore::printMessage);
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         connect(m_plusButtons[position - 1], &QPushButton::clicked, this, [this, position] { shiftPosition(position, +1); });
         connect(m_minusButtons[position - 1], &QPushButton::clicked, this, [this, position] { shiftPosition(position, -1); });
     }
@@ -290,7 +290,7 @@ void frmVexlore::tickTimer()
 void frmVexlore::loadFile()
 {
     m_workbench.clearApplied();
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadWorkbenchRecord, this);
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadWorkbenchRecord, statusNotesOf(this));
     if (!record)
         return;
     loadRecord(*record);
@@ -405,12 +405,7 @@ void frmVexlore::transpositionDecode()
 
 void frmVexlore::printMessage()
 {
-    const QString unavailable = m_printer.unavailableReason();
-    if (!unavailable.isEmpty()) {
-        m_dialogs.showMessage(unavailable);
-        return;
-    }
-    m_workbench.print(m_printer);
+    printListing(m_dialogs, m_printer, m_workbench);
 }
 
 void frmVexlore::findKeyPeriod()
@@ -421,13 +416,17 @@ void frmVexlore::findKeyPeriod()
         ranking = KeyAnalysis::rankPeriods(m_workbench);
     }
     if (!m_periodChart) {
-        m_periodChart = new frmPeriodChart(this);
-        connect(m_periodChart, &frmPeriodChart::periodChosen, this, &frmVexlore::choosePeriod);
+        m_chartFactory = m_chartLibrary.instance<PeriodChartFactory>();
+        if (!m_chartFactory) {
+            m_dialogs.showError(m_chartLibrary.errorString());
+            return;
+        }
+        m_periodChart = m_chartFactory->createWindow(this, [this](int period) { choosePeriod(period); });
     }
-    m_periodChart->showRanking(ranking, KeyAnalysis::advice(ranking));
+    m_chartFactory->showRanking(m_periodChart, ranking, KeyAnalysis::advice(ranking));
     // Where the user has put an open ranking, it stays.
     if (!m_periodChart->isVisible())
-        m_periodChart->placeBelow(slotRowsOnScreen());
+        m_chartFactory->placeBelow(m_periodChart, slotRowsOnScreen());
     m_periodChart->show();
     m_periodChart->raise();
     m_periodChart->activateWindow();
@@ -496,7 +495,7 @@ void frmVexlore::showSlots()
 
 void frmVexlore::showCounters()
 {
-    for (int position = 1; position <= Workbench::kPositionCount; ++position) {
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position) {
         QLabel* label = m_counters[position - 1];
         const QString text = QString::number(m_workbench.counter(position));
         if (label->text() == text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PluginLibrary.h"
 #include "Workbench.h"
 
 #include <QList>
@@ -9,13 +10,13 @@ class ByteLineEdit;
 class ByteTextEdit;
 class Dialogs;
 class LinePrinter;
+class PeriodChartFactory;
 class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
 class SlotRow;
-class frmPeriodChart;
 
 // The workbench window: it forwards every click to the Workbench and shows
 // the Workbench's state in its controls.
@@ -100,5 +101,9 @@ private:
     QTimer* m_timer = nullptr;
     QAction* m_findPeriod = nullptr;
     QAction* m_suggestShifts = nullptr;
-    frmPeriodChart* m_periodChart = nullptr; // made on first use, to keep start-up quick
+    // The chart window and the library it lives in are opened on first use,
+    // to keep start-up quick.
+    PluginLibrary m_chartLibrary{QStringLiteral("vexlab-charts")};
+    PeriodChartFactory* m_chartFactory = nullptr;
+    QWidget* m_periodChart = nullptr;
 };

@@ -11,3 +11,8 @@ void showStatusNote(QMainWindow* window, const QString& note)
 {
     window->statusBar()->showMessage(note, kNoteMilliseconds);
 }
+
+std::function<void(const QString&)> statusNotesOf(QMainWindow* window)
+{
+    return [window](const QString& note) { showStatusNote(window, note); };
+}

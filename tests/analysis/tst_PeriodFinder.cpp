@@ -50,7 +50,7 @@ void PeriodFinderTest::ranksEveryPeriodOnce()
 {
     const QByteArray cipher = DigitKey::encipher(englishPassage(), DigitKey::shiftValues("31415")).text;
     const QList<PeriodScore> ranking = PeriodFinder().rank(cipher, 0);
-    QCOMPARE(ranking.size(), PeriodFinder::longestPeriod);
+    QCOMPARE(ranking.size(), DigitKey::kLongestPeriod);
     QSet<int> periods;
     for (qsizetype i = 0; i < ranking.size(); ++i) {
         periods.insert(ranking[i].period);
@@ -59,9 +59,9 @@ void PeriodFinderTest::ranksEveryPeriodOnce()
         if (i > 0)
             QVERIFY(ranking[i - 1].score >= ranking[i].score);
     }
-    QCOMPARE(periods.size(), PeriodFinder::longestPeriod);
+    QCOMPARE(periods.size(), DigitKey::kLongestPeriod);
     QCOMPARE(*std::min_element(periods.begin(), periods.end()), 1);
-    QCOMPARE(*std::max_element(periods.begin(), periods.end()), PeriodFinder::longestPeriod);
+    QCOMPARE(*std::max_element(periods.begin(), periods.end()), DigitKey::kLongestPeriod);
     QCOMPARE(ranking.first().period, 5);
     QVERIFY(ranking.first().score > 0);
 }

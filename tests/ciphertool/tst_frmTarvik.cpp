@@ -3,6 +3,7 @@
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "WindowTest.h"
 #include "frmTarvik.h"
 
 #include <QAccessible>
@@ -18,8 +19,11 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-class frmTarvikTest : public QObject {
+class frmTarvikTest : public WindowTest<frmTarvik> {
     Q_OBJECT
+
+public:
+    frmTarvikTest() : WindowTest(QStringLiteral("Tarvik")) { }
 
 private slots:
     void init();
@@ -41,14 +45,6 @@ private slots:
     void printGoesToPrinterOrSaysWhyNot();
 
 private:
-    template <typename T> T* control(const QString& name) const
-    {
-        T* found = m_window->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString& buttonName) { QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton); }
     ByteTextEdit* textBox() const { return control<ByteTextEdit>("txtText"); }
     QString bitShown() const { return control<QLabel>("lblBit")->text(); }
     // Replaces the box's text as the user does: select everything and type.
@@ -72,28 +68,16 @@ private:
         m_dialogs->promptAnswers = {answer};
         click("cmdCipher");
     }
-
-    ScriptedDialogs* m_dialogs = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    frmTarvik* m_window = nullptr;
-    TempFolder* m_folder = nullptr;
 };
 
 void frmTarvikTest::init()
 {
-    m_dialogs = new ScriptedDialogs;
-    m_printer = new RecordingPrinter;
-    m_folder = new TempFolder;
-    m_window = new frmTarvik(*m_dialogs, *m_printer);
-    m_window->show();
+    openWindow();
 }
 
 void frmTarvikTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
-    delete m_printer;
-    delete m_dialogs;
+    closeWindow();
 }
 
 void frmTarvikTest::opensWithTitleAndColumnOfControls()

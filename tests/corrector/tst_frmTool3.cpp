@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "frmInfo.h"
 #include "frmTool3.h"
+#include "WindowHarness.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,15 +40,12 @@ private slots:
 namespace {
 
 struct Fixture {
-    ScriptedDialogs dialogs;
-    TempFolder folder;
-    frmTool3 window{dialogs};
+    WindowHarness harness{QStringLiteral("Mendrel")};
+    ScriptedDialogs& dialogs = harness.seams.dialogs;
+    const TempFolder& folder = harness.seams.folder;
+    frmTool3& window = harness.windowAs<frmTool3>();
 
-    Fixture()
-    {
-        window.resize(1000, 700);
-        window.show();
-    }
+    Fixture() { window.resize(1000, 700); }
 
     QPushButton* button(const char* name) const
     {

@@ -1,13 +1,6 @@
 #include "ByteLineEdit.h"
 #include "ByteTextEdit.h"
-#include "RandomSource.h"
-#include "RecordingPrinter.h"
-#include "ScriptedDialogs.h"
-#include "frmLensor.h"
-#include "frmPuzzle.h"
-#include "frmTool3.h"
-#include "frmTarvik.h"
-#include "frmVexlore.h"
+#include "WindowHarness.h"
 
 #include <QTest>
 
@@ -20,7 +13,6 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void tabVisitsControlsInReadingOrder_data();
@@ -34,10 +26,11 @@ private:
     [[nodiscard]] bool open(const QString& program);
     QStringList tabChainNames() const;
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<RecordingPrinter> m_printer;
-    std::unique_ptr<SystemRandomSource> m_random;
-    std::unique_ptr<QMainWindow> m_window;
+    QMainWindow* window() const { return &m_harness->window(); }
+    ScriptedDialogs& dialogs() const { return m_harness->seams.dialogs; }
+    RecordingPrinter& printer() const { return m_harness->seams.printer; }
+
+    std::unique_ptr<WindowHarness> m_harness;
 };
 
 namespace {
@@ -78,44 +71,27 @@ QStringList workbenchReadingOrder()
 
 }
 
-void KeyboardTest::init()
-{
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_printer = std::make_unique<RecordingPrinter>();
-    m_random = std::make_unique<SystemRandomSource>(1);
-}
-
 void KeyboardTest::cleanup()
 {
-    m_window.reset();
+    m_harness.reset();
 }
 
 bool KeyboardTest::open(const QString& program)
 {
-    if (program == "vexlab")
-        m_window = std::make_unique<frmVexlore>(*m_dialogs, *m_printer);
-    else if (program == "Tarvik")
-        m_window = std::make_unique<frmTarvik>(*m_dialogs, *m_printer);
-    else if (program == "puzzle")
-        m_window = std::make_unique<frmPuzzle>(*m_random, *m_dialogs);
-    else if (program == "Lensor")
-        m_window = std::make_unique<frmLensor>(*m_dialogs);
-    else
-        m_window = std::make_unique<frmTool3>(*m_dialogs);
-    m_window->resize(1600, 900);
-    m_window->show();
+    m_harness = std::make_unique<WindowHarness>(program);
+    window()->resize(1600, 900);
     // Shortcuts and focus go to the active window; the offscreen platform
     // activates it at once, with no window manager involved.
-    m_window->activateWindow();
-    return QTest::qWaitForWindowActive(m_window.get());
+    window()->activateWindow();
+    return QTest::qWaitForWindowActive(window());
 }
 
 // The controls that Tab reaches, by accessible name, from the first one on.
 QStringList KeyboardTest::tabChainNames() const
 {
     QStringList names;
-    for (QWidget* widget = m_window->nextInFocusChain(); widget != m_window.get(); widget = widget->nextInFocusChain()) {
-        const bool reached = (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(m_window.get())
+    for (QWidget* widget = window()->nextInFocusChain(); widget != window(); widget = widget->nextInFocusChain()) {
+        const bool reached = (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window())
                              && widget->isEnabled() && !widget->focusProxy();
         if (reached)
             names << widget->accessibleName();
@@ -153,7 +129,7 @@ void KeyboardTest::tabVisitsControlsInReadingOrder()
 
     // Tab leaves a multi-line box instead of typing into it, so the controls
     // after it stay within reach.
-    auto* box = m_window->findChild<ByteTextEdit*>();
+    auto* box = window()->findChild<ByteTextEdit*>();
     box->setFocus();
     const QByteArray before = box->bytes();
     QTest::keyClick(box, Qt::Key_Tab);
@@ -188,10 +164,10 @@ void KeyboardTest::standardKeysRunFileCommands()
     QFETCH(QString, key);
     QFETCH(QString, command);
     QVERIFY(open(program));
-    m_dialogs->fileAnswers = {std::nullopt}; // the dialog is cancelled
+    dialogs().fileAnswers = {std::nullopt}; // the dialog is cancelled
 
     // Typed while the text box has the focus, as a user would.
-    auto* box = m_window->findChild<ByteTextEdit*>();
+    auto* box = window()->findChild<ByteTextEdit*>();
     box->setFocus();
     const QKeySequence sequence(key);
     QTest::keyClick(box, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
@@ -199,16 +175,16 @@ void KeyboardTest::standardKeysRunFileCommands()
     // A shortcut clicks its button as the mouse does, with the button shown
     // pressed for a moment first.
     const auto commandsRun = [this] {
-        return m_dialogs->openSetups.size() + m_dialogs->saveSetups.size() + m_printer->documentsEnded;
+        return dialogs().openSetups.size() + dialogs().saveSetups.size() + printer().documentsEnded;
     };
     if (command == "nothing")
         QTest::qWait(kButtonPressMilliseconds);
     else
         QTRY_COMPARE(commandsRun(), 1);
 
-    QCOMPARE(m_dialogs->openSetups.size(), command == "load" ? 1 : 0);
-    QCOMPARE(m_dialogs->saveSetups.size(), command == "save" ? 1 : 0);
-    QCOMPARE(m_printer->documentsEnded, command == "print" ? 1 : 0);
+    QCOMPARE(dialogs().openSetups.size(), command == "load" ? 1 : 0);
+    QCOMPARE(dialogs().saveSetups.size(), command == "save" ? 1 : 0);
+    QCOMPARE(printer().documentsEnded, command == "print" ? 1 : 0);
 }
 
 void KeyboardTest::arrowKeysStepBetweenSlots_data()
@@ -235,7 +211,7 @@ void KeyboardTest::arrowKeysStepBetweenSlots()
     QFETCH(int, key);
     QFETCH(int, to);
     QVERIFY(open("vexlab"));
-    const auto boxes = m_window->findChildren<ByteLineEdit*>();
+    const auto boxes = window()->findChildren<ByteLineEdit*>();
     const auto slotNamed = [&](int slot) {
         for (ByteLineEdit* box : boxes)
             if (box->accessibleName() == QStringLiteral("Display slot %1").arg(slot))
@@ -246,7 +222,7 @@ void KeyboardTest::arrowKeysStepBetweenSlots()
     slotNamed(from)->setFocus();
     QTest::keyClick(slotNamed(from), Qt::Key(key));
 
-    QCOMPARE(m_window->focusWidget(), slotNamed(to));
+    QCOMPARE(window()->focusWidget(), slotNamed(to));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "frmPuzinfo.h"
 #include "frmPuzzle.h"
+#include "WindowHarness.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -53,16 +54,13 @@ QStringList fields(const FileDialogSetup& setup)
 }
 
 struct Fixture {
-    ScriptedRandomSource random;
-    ScriptedDialogs dialogs;
-    TempFolder folder;
-    frmPuzzle window{random, dialogs};
+    WindowHarness harness{QStringLiteral("puzzle")};
+    ScriptedRandomSource& random = harness.seams.random;
+    ScriptedDialogs& dialogs = harness.seams.dialogs;
+    const TempFolder& folder = harness.seams.folder;
+    frmPuzzle& window = harness.windowAs<frmPuzzle>();
 
-    Fixture()
-    {
-        random.values = ScriptedRandomSource::valuesFor({1234, 5078, 10001, 7, 369});
-        window.show();
-    }
+    Fixture() { random.values = ScriptedRandomSource::valuesFor({1234, 5078, 10001, 7, 369}); }
 
     QPushButton* button(const char* name) { return window.findChild<QPushButton*>(QLatin1String(name)); }
     ByteTextEdit* text() { return window.findChild<ByteTextEdit*>(QStringLiteral("txtText")); }

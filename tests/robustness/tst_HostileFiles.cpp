@@ -1,12 +1,10 @@
 #include "ByteTextEdit.h"
-#include "ProgramWindows.h"
 #include "Records.h"
-#include "TempFolder.h"
+#include "WindowHarness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <atomic>
@@ -98,7 +96,7 @@ private:
 
 void HostileFilesTest::loadsHostileFiles_data()
 {
-    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("bytes");
@@ -119,22 +117,23 @@ void HostileFilesTest::loadsHostileFiles_data()
         {"socket", "socket.txt", Kind::Socket, QByteArray(), Expect::Message},
         {"device", "/dev/zero", Kind::Device, QByteArray(), Expect::Message},
     };
-    for (int p = 0; p < programWindows().size(); ++p) {
-        for (const auto& [label, name, kind, bytes, expect] : files) {
-            QTest::addRow("%s: %s", programWindows()[p].name, label) << p << name << int(kind) << bytes << int(expect);
-        }
+    for (const QString& program : WindowHarness::programs()) {
+        for (const auto& [label, name, kind, bytes, expect] : files)
+            QTest::addRow("%s: %s", qPrintable(program), label) << program << name << int(kind) << bytes << int(expect);
     }
 }
 
 void HostileFilesTest::loadsHostileFiles()
 {
-    QFETCH(int, program);
+    QFETCH(QString, program);
     QFETCH(QString, fileName);
     QFETCH(int, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(int, expect);
 
-    TempFolder folder;
+    WindowHarness harness(program);
+    const TempFolder& folder = harness.seams.folder;
+    ScriptedDialogs& dialogs = harness.seams.dialogs;
     const QString path = kind == int(Kind::Device) ? fileName : folder.path(fileName);
     std::unique_ptr<PipeWriter> pipeWriter;
     switch (Kind(kind)) {
@@ -160,17 +159,12 @@ void HostileFilesTest::loadsHostileFiles()
     const QDateTime modified = QFileInfo(path).lastModified();
     folder.write("previous.txt", Records::encode(WorkbenchRecord{"previous", "", 0}));
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<QMainWindow> window(programWindows()[program].open(dialogs));
-    window->show();
-    auto* load = window->findChild<QPushButton*>("cmdLoad");
-    auto* text = window->findChild<ByteTextEdit*>(programWindows()[program].textBox);
-    QVERIFY(load && text);
+    FIND_CONTROL(text, ByteTextEdit, harness, harness.textBoxName());
 
     dialogs.fileAnswers << folder.path("previous.txt") << path;
-    QTest::mouseClick(load, Qt::LeftButton);
+    CLICK_BUTTON(harness, "cmdLoad");
     QCOMPARE(text->bytes(), QByteArray("previous"));
-    QTest::mouseClick(load, Qt::LeftButton);
+    CLICK_BUTTON(harness, "cmdLoad");
 
     const QByteArray readingRule = Records::decodeTextRecord(bytes).message;
     const bool shownMessage = !dialogs.errors.isEmpty();

@@ -1,14 +1,11 @@
 #include "ByteText.h"
 #include "ByteTextEdit.h"
-#include "ProgramWindows.h"
 #include "Records.h"
-#include "TempFolder.h"
+#include "WindowHarness.h"
 
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextCursor>
-#include <memory>
 
 // A character without a code put straight into a program's text box, as
 // Qt's "Insert Unicode control character" entry does: the text the program
@@ -23,25 +20,23 @@ private slots:
 
 void UncodedCharactersTest::editWithUncodedCharacterKeepsTheText_data()
 {
-    QTest::addColumn<int>("program");
-    for (int p = 0; p < programWindows().size(); ++p)
-        QTest::newRow(programWindows()[p].name) << p;
+    QTest::addColumn<QString>("program");
+    for (const QString& program : WindowHarness::programs())
+        QTest::newRow(qPrintable(program)) << program;
 }
 
 void UncodedCharactersTest::editWithUncodedCharacterKeepsTheText()
 {
-    QFETCH(int, program);
+    QFETCH(QString, program);
     const QByteArray message("first line\r\nsecond");
-    TempFolder folder;
+    WindowHarness harness(program);
+    const TempFolder& folder = harness.seams.folder;
+    ScriptedDialogs& dialogs = harness.seams.dialogs;
     folder.write("loaded.txt", Records::encode(WorkbenchRecord{message, "", 0}));
 
-    ScriptedDialogs dialogs;
-    std::unique_ptr<QMainWindow> window(programWindows()[program].open(dialogs));
-    window->show();
-    auto* text = window->findChild<ByteTextEdit*>(programWindows()[program].textBox);
-    QVERIFY(text);
+    FIND_CONTROL(text, ByteTextEdit, harness, harness.textBoxName());
     dialogs.fileAnswers << folder.path("loaded.txt") << folder.path("saved.txt");
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdLoad"), Qt::LeftButton);
+    CLICK_BUTTON(harness, "cmdLoad");
     QCOMPARE(text->bytes(), message);
 
     QTextCursor cursor(text->document());
@@ -50,9 +45,9 @@ void UncodedCharactersTest::editWithUncodedCharacterKeepsTheText()
 
     QCOMPARE(text->bytes(), message);
     QCOMPARE(text->toPlainText(), ByteText::toDisplay(message, ByteText::Box::MultiLine));
-    QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("without a code")),
-             qPrintable(window->statusBar()->currentMessage()));
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QVERIFY2(harness.window().statusBar()->currentMessage().contains(QStringLiteral("without a code")),
+             qPrintable(harness.window().statusBar()->currentMessage()));
+    CLICK_BUTTON(harness, "cmdSave");
     QCOMPARE(dialogs.errors, QStringList());
     QCOMPARE(Records::decodeTextRecord(folder.read("saved.txt")).message, message);
 }

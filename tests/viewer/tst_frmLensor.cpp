@@ -4,6 +4,7 @@
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "frmLensor.h"
+#include "WindowHarness.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -40,11 +41,10 @@ const QStringList kCodeLabelNames = [] {
 }();
 
 struct Fixture {
-    ScriptedDialogs dialogs;
-    TempFolder folder;
-    frmLensor window{dialogs};
-
-    Fixture() { window.show(); }
+    WindowHarness harness{QStringLiteral("Lensor")};
+    ScriptedDialogs& dialogs = harness.seams.dialogs;
+    const TempFolder& folder = harness.seams.folder;
+    frmLensor& window = harness.windowAs<frmLensor>();
 
     void click(const char* name)
     {

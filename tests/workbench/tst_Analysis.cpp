@@ -49,7 +49,7 @@ void compareSlotsAndCounters(const Workbench& actual, const Workbench& expected)
 {
     for (int slot = 1; slot <= Workbench::kSlotCount; ++slot)
         QCOMPARE(actual.slotText(slot), expected.slotText(slot));
-    for (int position = 1; position <= Workbench::kPositionCount; ++position)
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position)
         QCOMPARE(actual.counter(position), expected.counter(position));
 }
 

@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "frmPeriodChart.h"
 #include "frmVexlore.h"
+#include "WindowHarness.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -79,13 +80,12 @@ void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu()
     maker.editText(plain);
     QCOMPARE(maker.cipherText(), QString());
     QVERIFY(maker.text() != plain);
-    TempFolder folder;
+    WindowHarness harness(QStringLiteral("vexlab"));
+    const TempFolder& folder = harness.seams.folder;
     QCOMPARE(RecordFile::save(folder.path("Puzzle.txt"), maker.record()), QString());
 
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    frmVexlore window(dialogs, printer);
-    window.show();
+    ScriptedDialogs& dialogs = harness.seams.dialogs;
+    frmVexlore& window = harness.windowAs<frmVexlore>();
     dialogs.fileAnswers << folder.path("Puzzle.txt");
     QTest::mouseClick(button(window, QStringLiteral("cmdLoad")), Qt::LeftButton);
     auto* message = window.findChild<QPlainTextEdit*>(QStringLiteral("rtfMessage"));

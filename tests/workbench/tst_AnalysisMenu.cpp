@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "Transposition.h"
+#include "WindowTest.h"
 #include "frmPeriodChart.h"
 #include "frmVexlore.h"
 
@@ -28,8 +29,11 @@
 
 // The Analysis menu of the workbench window, triggered through its menu
 // entries, with the period chart's controls clicked as a user clicks them.
-class AnalysisMenuTest : public QObject {
+class AnalysisMenuTest : public WindowTest<frmVexlore> {
     Q_OBJECT
+
+public:
+    AnalysisMenuTest() : WindowTest(QStringLiteral("vexlab")) { }
 
 private slots:
     void init();
@@ -59,11 +63,6 @@ private:
     void trigger(const QString& entry);
     void loadMessage(const QByteArray& message);
     frmPeriodChart* chartWindow() const { return control<frmPeriodChart>(m_window, QStringLiteral("frmPeriodChart")); }
-
-    ScriptedDialogs* m_dialogs = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    TempFolder* m_folder = nullptr;
-    frmVexlore* m_window = nullptr;
 };
 
 namespace {
@@ -106,19 +105,12 @@ QList<int> periodsInList(QTreeWidget* list)
 
 void AnalysisMenuTest::init()
 {
-    m_dialogs = new ScriptedDialogs;
-    m_printer = new RecordingPrinter;
-    m_folder = new TempFolder;
-    m_window = new frmVexlore(*m_dialogs, *m_printer);
-    m_window->show();
+    openWindow();
 }
 
 void AnalysisMenuTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
-    delete m_printer;
-    delete m_dialogs;
+    closeWindow();
 }
 
 void AnalysisMenuTest::trigger(const QString& entry)

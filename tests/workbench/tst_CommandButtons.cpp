@@ -3,6 +3,7 @@
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "WindowTest.h"
 #include "frmVexlore.h"
 
 #include <QApplication>
@@ -16,8 +17,11 @@
 
 // The command buttons of the workbench window: each click reaches its
 // command and the window shows the outcome.
-class CommandButtonsTest : public QObject {
+class CommandButtonsTest : public WindowTest<frmVexlore> {
     Q_OBJECT
+
+public:
+    CommandButtonsTest() : WindowTest(QStringLiteral("vexlab")) { }
 
 private slots:
     void init();
@@ -32,42 +36,22 @@ private slots:
     void printSendsListingOrSaysWhyNot();
 
 private:
-    template <typename T> T* control(const QString& name) const
-    {
-        T* found = m_window->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString& buttonName) { QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton); }
     QString slotShown(int slot) const { return control<QLineEdit>(ControlNames::slotName(slot))->text(); }
     QString counterShown(int position) const { return control<QLabel>(ControlNames::counterName(position))->text(); }
     QString messageShown() const { return control<QPlainTextEdit>("rtfMessage")->toPlainText(); }
     QString statusNote() const { return m_window->statusBar()->currentMessage(); }
     void load(const WorkbenchRecord& record);
     void selectBits(int entry);
-
-    ScriptedDialogs* m_dialogs = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    frmVexlore* m_window = nullptr;
-    TempFolder* m_folder = nullptr;
 };
 
 void CommandButtonsTest::init()
 {
-    m_dialogs = new ScriptedDialogs;
-    m_printer = new RecordingPrinter;
-    m_folder = new TempFolder;
-    m_window = new frmVexlore(*m_dialogs, *m_printer);
-    m_window->show();
+    openWindow();
 }
 
 void CommandButtonsTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
-    delete m_printer;
-    delete m_dialogs;
+    closeWindow();
 }
 
 void CommandButtonsTest::load(const WorkbenchRecord& record)
@@ -250,7 +234,8 @@ void CommandButtonsTest::printSendsListingOrSaysWhyNot()
     m_printer->unavailable = QStringLiteral("No printer is installed, so nothing can be printed.");
     m_printer->pages = {{}};
     click("cmdPrint");
-    QCOMPARE(m_dialogs->messages, QStringList{m_printer->unavailable});
+    QCOMPARE(m_dialogs->errors, QStringList{m_printer->unavailable});
+    QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(m_printer->documentsEnded, 1);
     QCOMPARE(m_printer->pages, QList<QList<QByteArray>>{{}});
     QCOMPARE(messageShown(), QStringLiteral("short message"));

@@ -1,3 +1,4 @@
+#include "DigitKey.h"
 #include "Workbench.h"
 
 #include <QTest>
@@ -63,7 +64,7 @@ void verifySlotsShow(const Workbench& workbench, const QByteArray& text, qsizety
 
 void verifyCountersAllZero(const Workbench& workbench)
 {
-    for (int position = 1; position <= Workbench::kPositionCount; ++position)
+    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position)
         QCOMPARE(workbench.counter(position), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "frmVexlore.h"
+#include "WindowHarness.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,13 +45,12 @@ void EndToEndTest::breaksAndSavesSixteenDigitCiphertext()
     QVERIFY(cipher.ok());
     QVERIFY(cipher.text != plain);
 
-    TempFolder folder;
+    WindowHarness harness(QStringLiteral("vexlab"));
+    const TempFolder& folder = harness.seams.folder;
     QCOMPARE(RecordFile::save(folder.path("puzzle.txt"), TextRecord{cipher.text}), QString());
 
-    ScriptedDialogs dialogs;
-    RecordingPrinter printer;
-    frmVexlore window(dialogs, printer);
-    window.show();
+    ScriptedDialogs& dialogs = harness.seams.dialogs;
+    frmVexlore& window = harness.windowAs<frmVexlore>();
     const auto button = [&](const QString& name) {
         auto* found = window.findChild<QPushButton*>(name);
         if (!found)

@@ -1,3 +1,4 @@
+#include "DigitKey.h"
 #include "Workbench.h"
 
 #include <QTest>
@@ -101,7 +102,7 @@ void ShiftTest::clickMovesItsChain()
         const int moved = shiftedSlots.contains(slot) ? direction : 0;
         QCOMPARE(workbench.slotText(slot), QByteArray(1, char(message[slot - 1] + moved)));
     }
-    for (int counter = 1; counter <= Workbench::kPositionCount; ++counter)
+    for (int counter = 1; counter <= DigitKey::kLongestPeriod; ++counter)
         QCOMPARE(workbench.counter(counter), changedCounters.contains(counter) ? direction : 0);
     QCOMPARE(workbench.message(), message);
 
@@ -109,7 +110,7 @@ void ShiftTest::clickMovesItsChain()
     QCOMPARE(workbench.shift(position, -direction), QString());
     for (int slot = 1; slot <= Workbench::kSlotCount; ++slot)
         QCOMPARE(workbench.slotText(slot), message.sliced(slot - 1, 1));
-    for (int counter = 1; counter <= Workbench::kPositionCount; ++counter)
+    for (int counter = 1; counter <= DigitKey::kLongestPeriod; ++counter)
         QCOMPARE(workbench.counter(counter), 0);
 }
 
@@ -126,7 +127,7 @@ void ShiftTest::positionsFrom33MoveOnlyThemselves()
         const int moved = slot >= 33 && slot <= 57 ? 1 : 0;
         QCOMPARE(workbench.slotText(slot), QByteArray(1, char(message[slot - 1] + moved)));
     }
-    for (int counter = 1; counter <= Workbench::kPositionCount; ++counter)
+    for (int counter = 1; counter <= DigitKey::kLongestPeriod; ++counter)
         QCOMPARE(workbench.counter(counter), counter >= 33 ? 1 : 0);
 }
 
@@ -158,7 +159,7 @@ void ShiftTest::refusesWholeClickAtCodeLimits()
         const int moved = slot % 4 == 2 ? 1 : 0;
         QCOMPARE(workbench.slotText(slot), QByteArray(1, char(message[slot - 1] + moved)));
     }
-    for (int counter = 1; counter <= Workbench::kPositionCount; ++counter)
+    for (int counter = 1; counter <= DigitKey::kLongestPeriod; ++counter)
         QCOMPARE(workbench.counter(counter), counter % 4 == 2 ? 1 : 0);
 
     // The opposite direction is still allowed.
@@ -175,7 +176,7 @@ void ShiftTest::skipsEmptySlotsAndTheirCounters()
     QCOMPARE(workbench.counter(10), -1);
     for (int slot = 11; slot <= Workbench::kSlotCount; ++slot)
         QVERIFY(workbench.slotText(slot).isEmpty());
-    for (int counter = 11; counter <= Workbench::kPositionCount; ++counter)
+    for (int counter = 11; counter <= DigitKey::kLongestPeriod; ++counter)
         QCOMPARE(workbench.counter(counter), 0);
 
     // An empty clicked slot: its counter stays, its repeats under 2 still move.

@@ -1,3 +1,4 @@
+#include "DigitKey.h"
 #include "Workbench.h"
 
 #include <QTest>
@@ -24,7 +25,7 @@ void WorkbenchTest::startsWithPromptAndNoPeriod()
     QCOMPARE(Workbench::bitListEntries().last(), QStringLiteral("456 Bit Encryption"));
     workbench.tick();
     QCOMPARE(workbench.keyPeriod(), 0);
-    for (int p = 1; p <= Workbench::kPositionCount; ++p)
+    for (int p = 1; p <= DigitKey::kLongestPeriod; ++p)
         QVERIFY(!workbench.periodFlag(p));
     QVERIFY(!workbench.transpositionShown());
 }
@@ -56,7 +57,7 @@ void WorkbenchTest::keyPeriodFollowsSelection()
     workbench.setBitSelection(selection);
     workbench.tick();
     QCOMPARE(workbench.keyPeriod(), period);
-    for (int p = 1; p <= Workbench::kPositionCount; ++p)
+    for (int p = 1; p <= DigitKey::kLongestPeriod; ++p)
         QCOMPARE(workbench.periodFlag(p), p == period);
 }
 
@@ -72,7 +73,7 @@ void WorkbenchTest::flagsPileUpUntilReset()
     QVERIFY(workbench.periodFlag(32));
 
     workbench.resetBits();
-    for (int p = 1; p <= Workbench::kPositionCount; ++p)
+    for (int p = 1; p <= DigitKey::kLongestPeriod; ++p)
         QVERIFY(!workbench.periodFlag(p));
     QCOMPARE(workbench.keyPeriod(), 32);
     workbench.tick();
@@ -105,7 +106,7 @@ void WorkbenchTest::loadFillsStateAndKeepsSkipCount()
     QVERIFY(workbench.transpositionShown());
     for (int slot = 1; slot <= Workbench::kSlotCount; ++slot)
         QCOMPARE(workbench.slotText(slot), slot <= filledSlots ? message.mid(slot - 1, 1) : QByteArray());
-    for (int p = 1; p <= Workbench::kPositionCount; ++p)
+    for (int p = 1; p <= DigitKey::kLongestPeriod; ++p)
         QCOMPARE(workbench.counter(p), 0);
     QCOMPARE(workbench.skipCount(), 0);
     QCOMPARE(workbench.keyPeriod(), 8);

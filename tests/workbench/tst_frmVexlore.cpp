@@ -3,6 +3,7 @@
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
+#include "WindowTest.h"
 #include "frmVexlore.h"
 
 #include <QComboBox>
@@ -14,8 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
-class frmVexloreTest : public QObject {
+class frmVexloreTest : public WindowTest<frmVexlore> {
     Q_OBJECT
+
+public:
+    frmVexloreTest() : WindowTest(QStringLiteral("vexlab")) { }
 
 private slots:
     void init();
@@ -32,37 +36,17 @@ private slots:
     void cancelledDialogsTouchNoFile();
 
 private:
-    template <typename T> T* control(const QString& name) const
-    {
-        T* found = m_window->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString& buttonName) { QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton); }
     QString slotShown(int slot) const { return control<QLineEdit>(ControlNames::slotName(slot))->text(); }
-
-    ScriptedDialogs* m_dialogs = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    frmVexlore* m_window = nullptr;
-    TempFolder* m_folder = nullptr;
 };
 
 void frmVexloreTest::init()
 {
-    m_dialogs = new ScriptedDialogs;
-    m_printer = new RecordingPrinter;
-    m_folder = new TempFolder;
-    m_window = new frmVexlore(*m_dialogs, *m_printer);
-    m_window->show();
+    openWindow();
 }
 
 void frmVexloreTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
-    delete m_printer;
-    delete m_dialogs;
+    closeWindow();
 }
 
 void frmVexloreTest::opensWithTitleControlsAndPrompt()

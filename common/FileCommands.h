@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "LinePrinter.h"
+#include "RecordFile.h"
+
+#include <functional>
+#include <optional>
+
+// The Load, Save and Print commands that the programs share. Load and Save
+// ask for a file, then read or write one record. A failure is shown once,
+// naming the file and the reason; a cancelled dialog ends the command quietly.
+// A file that reads but looks like plain text is handed to `showNote`.
+
+template <typename Record>
+std::optional<Record> askAndLoad(Dialogs& dialogs, const FileDialogSetup& setup,
+                                 RecordFile::Loaded<Record> (*load)(const QString&),
+                                 const std::function<void(const QString&)>& showNote)
+{
+    const auto path = dialogs.openFile(setup);
+    if (!path)
+        return std::nullopt;
+    const auto loaded = load(*path);
+    if (!loaded.ok()) {
+        dialogs.showError(loaded.error);
+        return std::nullopt;
+    }
+    if (!loaded.note.isEmpty())
+        showNote(loaded.note);
+    return loaded.record;
+}
+
+template <typename Record>
+void askAndSave(Dialogs& dialogs, const FileDialogSetup& setup, const Record& record)
+{
+    const auto path = dialogs.saveFile(setup);
+    if (!path)
+        return;
+    const QString error = RecordFile::save(*path, record);
+    if (!error.isEmpty())
+        dialogs.showError(error);
+}
+
+// Prints the model's listing; without a printer it says so once, as every
+// failure, and prints nothing.
+template <typename Model>
+void printListing(Dialogs& dialogs, LinePrinter& printer, const Model& model)
+{
+    if (const QString reason = printer.unavailableReason(); !reason.isEmpty()) {
+        dialogs.showError(reason);
+        return;
+    }
+    model.print(printer);
+}

@@ -1,0 +1,38 @@
+#include "HistogramFactory.h"
+#include "PeriodChartFactory.h"
+#include "PluginLibrary.h"
+
+#include <QTest>
+
+// The chart libraries are found beside the program's bin/ folder and give the
+// interface they were built for; a library that is missing or of another
+// kind gives nothing, and the reason names the file.
+class PluginLibraryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chartLibrariesGiveTheirInterfaces();
+    void missingLibrarySaysWhichFile();
+};
+
+void PluginLibraryTest::chartLibrariesGiveTheirInterfaces()
+{
+    PluginLibrary periodCharts(QStringLiteral("vexlab-charts"));
+    QVERIFY2(periodCharts.instance<PeriodChartFactory>(), qPrintable(periodCharts.errorString()));
+    QVERIFY(!periodCharts.instance<HistogramFactory>());
+
+    PluginLibrary histograms(QStringLiteral("lensor-charts"));
+    QVERIFY2(histograms.instance<HistogramFactory>(), qPrintable(histograms.errorString()));
+    QVERIFY(!histograms.instance<PeriodChartFactory>());
+}
+
+void PluginLibraryTest::missingLibrarySaysWhichFile()
+{
+    PluginLibrary missing(QStringLiteral("no-such-charts"));
+    QVERIFY(!missing.instance<PeriodChartFactory>());
+    QVERIFY2(missing.errorString().contains(QStringLiteral("/lib/vexlore/libno-such-charts.so")),
+             qPrintable(missing.errorString()));
+}
+
+QTEST_MAIN(PluginLibraryTest)
+#include "tst_PluginLibrary.moc"

@@ -1,0 +1,158 @@
+#include "ByteTextEdit.h"
+#include "Records.h"
+#include "WindowHarness.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+
+// The file commands every program shares, run through each program's real
+// window: a Load or Save that fails says why once, naming the file, and
+// changes nothing; a cancelled dialog ends the command quietly; Print without
+// a printer says so as every other failure does.
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadFailureSaysWhyAndChangesNothing_data();
+    void loadFailureSaysWhyAndChangesNothing();
+    void saveFailureSaysWhyAndWritesNothing_data();
+    void saveFailureSaysWhyAndWritesNothing();
+    void cancelledDialogEndsQuietly_data();
+    void cancelledDialogEndsQuietly();
+    void printWithoutPrinterSaysSo_data();
+    void printWithoutPrinterSaysSo();
+};
+
+namespace {
+
+// Pastes a text into the box, as a user replacing its whole text would.
+void pasteText(ByteTextEdit* box, const QByteArray& text)
+{
+    QApplication::clipboard()->setText(QString::fromLatin1(text));
+    box->selectAll();
+    box->paste();
+}
+
+void addProgramRows(const QStringList& cases)
+{
+    for (const QString& program : WindowHarness::programs())
+        for (const QString& name : cases)
+            QTest::addRow("%s: %s", qPrintable(program), qPrintable(name)) << program << name;
+}
+
+}
+
+void FileCommandsTest::loadFailureSaysWhyAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("file");
+    addProgramRows({"a missing file", "a folder", "a pipe"});
+}
+
+void FileCommandsTest::loadFailureSaysWhyAndChangesNothing()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, file);
+    WindowHarness harness(program);
+    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
+    const QString path = harness.seams.folder.path(file);
+    if (file == QLatin1String("a folder"))
+        QVERIFY(QDir().mkdir(path));
+    if (file == QLatin1String("a pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    harness.seams.dialogs.fileAnswers
+        << harness.seams.folder.write("previous.txt", Records::encode(TextRecord{"previous"})) << path;
+
+    CLICK_BUTTON(harness, "cmdLoad");
+    QCOMPARE(box->bytes(), QByteArray("previous"));
+    CLICK_BUTTON(harness, "cmdLoad");
+
+    QCOMPARE(harness.seams.dialogs.errors.size(), 1);
+    QVERIFY2(harness.seams.dialogs.errors.first().contains(path), qPrintable(harness.seams.dialogs.errors.first()));
+    QCOMPARE(box->bytes(), QByteArray("previous"));
+    QCOMPARE(QFileInfo::exists(path), file != QLatin1String("a missing file"));
+}
+
+void FileCommandsTest::saveFailureSaysWhyAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("failure");
+    addProgramRows({"into a missing folder", "a text over 65,535 characters"});
+}
+
+void FileCommandsTest::saveFailureSaysWhyAndWritesNothing()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, failure);
+    WindowHarness harness(program);
+    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
+    const bool tooLong = failure != QLatin1String("into a missing folder");
+    const QByteArray text(tooLong ? Records::kMaxTextLength + 1 : 5, 'a');
+    pasteText(box, text);
+    QCOMPARE(box->bytes(), text);
+    const QString path = harness.seams.folder.path(tooLong ? "saved.txt" : "missing/saved.txt");
+    harness.seams.dialogs.fileAnswers << path;
+
+    CLICK_BUTTON(harness, "cmdSave");
+
+    QCOMPARE(harness.seams.dialogs.errors.size(), 1);
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(box->bytes(), text);
+}
+
+void FileCommandsTest::cancelledDialogEndsQuietly_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("button");
+    addProgramRows({"cmdLoad", "cmdSave"});
+}
+
+void FileCommandsTest::cancelledDialogEndsQuietly()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, button);
+    WindowHarness harness(program);
+    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
+    pasteText(box, "kept");
+    harness.seams.dialogs.fileAnswers << std::nullopt;
+
+    CLICK_BUTTON(harness, button);
+
+    QCOMPARE(harness.seams.dialogs.openSetups.size() + harness.seams.dialogs.saveSetups.size(), 1);
+    QVERIFY(harness.seams.dialogs.errors.isEmpty());
+    QVERIFY(harness.seams.dialogs.messages.isEmpty());
+    QCOMPARE(box->bytes(), QByteArray("kept"));
+    QVERIFY(QDir(harness.seams.folder.path(".")).isEmpty());
+}
+
+void FileCommandsTest::printWithoutPrinterSaysSo_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("workbench") << "vexlab";
+    QTest::newRow("cipher tool") << "Tarvik";
+}
+
+void FileCommandsTest::printWithoutPrinterSaysSo()
+{
+    QFETCH(QString, program);
+    WindowHarness harness(program);
+    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
+    pasteText(box, "a listing");
+    harness.seams.printer.unavailable = QStringLiteral("No printer is installed, so nothing can be printed.");
+
+    CLICK_BUTTON(harness, "cmdPrint");
+
+    QCOMPARE(harness.seams.dialogs.errors, QStringList{harness.seams.printer.unavailable});
+    QVERIFY(harness.seams.dialogs.messages.isEmpty());
+    QCOMPARE(harness.seams.printer.documentsEnded, 0);
+    QCOMPARE(harness.seams.printer.pages, QList<QList<QByteArray>>{{}});
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "tst_FileCommands.moc"

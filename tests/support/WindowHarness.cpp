@@ -1,0 +1,42 @@
+#include "WindowHarness.h"
+
+#include "frmLensor.h"
+#include "frmPuzzle.h"
+#include "frmTarvik.h"
+#include "frmTool3.h"
+#include "frmVexlore.h"
+
+namespace {
+
+std::unique_ptr<QMainWindow> openWindow(const QString& program, WindowSeams& seams)
+{
+    if (program == QLatin1String("vexlab"))
+        return std::make_unique<frmVexlore>(seams.dialogs, seams.printer);
+    if (program == QLatin1String("Tarvik"))
+        return std::make_unique<frmTarvik>(seams.dialogs, seams.printer);
+    if (program == QLatin1String("puzzle"))
+        return std::make_unique<frmPuzzle>(seams.random, seams.dialogs);
+    if (program == QLatin1String("Lensor"))
+        return std::make_unique<frmLensor>(seams.dialogs);
+    if (program == QLatin1String("Mendrel"))
+        return std::make_unique<frmTool3>(seams.dialogs);
+    qFatal("There is no program named %s", qPrintable(program));
+}
+
+}
+
+QStringList WindowHarness::programs()
+{
+    return {QStringLiteral("vexlab"), QStringLiteral("Tarvik"), QStringLiteral("puzzle"), QStringLiteral("Lensor"),
+            QStringLiteral("Mendrel")};
+}
+
+WindowHarness::WindowHarness(const QString& program) : m_program(program), m_window(openWindow(program, seams))
+{
+    m_window->show();
+}
+
+QString WindowHarness::textBoxName() const
+{
+    return m_program == QLatin1String("vexlab") ? QStringLiteral("rtfMessage") : QStringLiteral("txtText");
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "WindowSeams.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+// One program's main window, made and shown with seams of its own and
+// closed with the harness. The seams outlive the window that refers to them.
+class WindowHarness {
+public:
+    // "vexlab", "Tarvik", "puzzle", "Lensor" or "Mendrel".
+    static QStringList programs();
+
+    explicit WindowHarness(const QString& program);
+
+    WindowSeams seams;
+
+    QMainWindow& window() const { return *m_window; }
+    template <typename Window>
+    Window& windowAs() const
+    {
+        return *qobject_cast<Window*>(m_window.get());
+    }
+    // The program's text box: "rtfMessage" in the workbench, "txtText" elsewhere.
+    QString textBoxName() const;
+    template <typename Control>
+    Control* find(const QString& name) const
+    {
+        return m_window->findChild<Control*>(name);
+    }
+
+private:
+    QString m_program;
+    std::unique_ptr<QMainWindow> m_window;
+};
+
+// Declares `variable`, the control of the harness's window of that type and
+// name, or fails the running test there and then when there is none.
+#define FIND_CONTROL(variable, Type, harness, name) \
+    Type* const variable = (harness).find<Type>(name); \
+    QVERIFY2(variable, qPrintable(QStringLiteral("The window has no " #Type " named %1").arg(QString(name))))
+
+// Clicks the harness window's button of that name, or fails the running test.
+#define CLICK_BUTTON(harness, name) \
+    do { \
+        FIND_CONTROL(button_, QPushButton, harness, name); \
+        QTest::mouseClick(button_, Qt::LeftButton); \
+    } while (false)

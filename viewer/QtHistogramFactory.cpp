@@ -1,0 +1,13 @@
+#include "QtHistogramFactory.h"
+
+#include "CodeHistogram.h"
+
+QWidget* QtHistogramFactory::createHistogram()
+{
+    return new CodeHistogram;
+}
+
+void QtHistogramFactory::showCounts(QWidget* histogram, const QList<qsizetype>& counts)
+{
+    static_cast<CodeHistogram*>(histogram)->showCounts(counts);
+}

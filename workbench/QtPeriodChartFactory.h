@@ -1,0 +1,17 @@
+#pragma once
+
+#include "PeriodChartFactory.h"
+
+#include <QObject>
+
+// The root object of the library vexlab-charts.
+class QtPeriodChartFactory : public QObject, public PeriodChartFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID PeriodChartFactory_iid)
+    Q_INTERFACES(PeriodChartFactory)
+
+public:
+    QWidget* createWindow(QWidget* parent, std::function<void(int)> periodChosen) override;
+    void showRanking(QWidget* window, const QList<PeriodScore>& ranking, const QString& advice) override;
+    void placeBelow(QWidget* window, const QRect& area) override;
+};
