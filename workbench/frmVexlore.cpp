@@ -1,6 +1,7 @@
 #include "frmVexlore.h"
 
 #include "ByteLineEdit.h"
+#include "ByteText.h"
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
 #include "Dialogs.h"
@@ -13,6 +14,7 @@
 #include "SlotRow.h"
 #include "StatusNote.h"
 #include "TabChain.h"
+#include "frmCribPlaces.h"
 #include "frmPeriodChart.h"
 
 #include <QApplication>
@@ -35,6 +37,8 @@ const QString kSecondHeading = QStringLiteral(
     " 33    34    35    36    37    38    39    40    41    42    43    44    45    46    47    48    49    50    51    52    53    54    55    56    57    58    59    60    61    62    63    64");
 
 constexpr int kTimerMilliseconds = 1000;
+// Characters shown on each side of a known text's place.
+constexpr qsizetype kCribMargin = 24;
 
 FileDialogSetup loadSetup()
 {
@@ -210,6 +214,8 @@ void frmVexlore::createMenus()
     m_findPeriod->setObjectName(QStringLiteral("mnuFindPeriod"));
     m_suggestShifts = analysis->addAction(QStringLiteral("Suggest Shifts"));
     m_suggestShifts->setObjectName(QStringLiteral("mnuSuggestShifts"));
+    m_placeKnownText = analysis->addAction(QStringLiteral("Place Known Text..."));
+    m_placeKnownText->setObjectName(QStringLiteral("mnuPlaceKnownText"));
 }
 
 // Tab goes as the eye reads: the slots, then the left panel, the message with
@@ -250,6 +256,7 @@ void frmVexlore::connectControls()
 {
     connect(m_findPeriod, &QAction::triggered, this, &frmVexlore::findKeyPeriod);
     connect(m_suggestShifts, &QAction::triggered, this, &frmVexlore::suggestShifts);
+    connect(m_placeKnownText, &QAction::triggered, this, &frmVexlore::placeKnownText);
     connect(m_load, &QPushButton::clicked, this, &frmVexlore::loadFile);
     connect(m_save, &QPushButton::clicked, this, &frmVexlore::saveFile);
     connect(m_resetBits, &QPushButton::clicked, this, &frmVexlore::resetBits);
@@ -291,6 +298,8 @@ void frmVexlore::loadFile()
     // An open ranking belongs to the message that was there before.
     if (m_periodChart)
         m_periodChart->hide();
+    if (m_cribPlaces)
+        m_cribPlaces->hide();
     showBitSelection();
     showState();
 }
@@ -430,6 +439,46 @@ void frmVexlore::suggestShifts()
         BusyPointer busy;
         note = KeyAnalysis::suggestShifts(m_workbench);
     }
+    showSlots();
+    showCounters();
+    showNote(note);
+}
+
+void frmVexlore::placeKnownText()
+{
+    const std::optional<QString> typed
+        = m_dialogs.prompt(QStringLiteral("Known text (a word or phrase you expect in the plain text):"));
+    if (!typed || typed->isEmpty())
+        return;
+    const std::optional<QByteArray> crib = ByteText::fromDisplay(*typed, ByteText::Box::SingleLine);
+    if (!crib) {
+        showNote(QStringLiteral("The known text has a character without a code; nothing was placed."));
+        return;
+    }
+    QList<frmCribPlaces::Row> rows;
+    {
+        BusyPointer busy;
+        for (const CribPlace& place : KeyAnalysis::placeCrib(m_workbench, *crib))
+            rows.append({place, KeyAnalysis::textAround(m_workbench, place, crib->size(), kCribMargin)});
+    }
+    if (!m_cribPlaces) {
+        m_cribPlaces = new frmCribPlaces(this);
+        connect(m_cribPlaces, &frmCribPlaces::placeChosen, this, &frmVexlore::useCribPlace);
+    }
+    m_cribPlaces->showPlaces(KeyAnalysis::cribSummary(m_workbench, *crib, rows.size()), rows);
+    m_cribPlaces->show();
+    m_cribPlaces->raise();
+    m_cribPlaces->activateWindow();
+}
+
+void frmVexlore::useCribPlace(const CribPlace& place)
+{
+    const QString note = KeyAnalysis::usePlace(m_workbench, place);
+    if (note.isEmpty() && m_bits->currentText() != Workbench::bitListEntry(place.period)) {
+        if (const int entry = m_bits->findText(Workbench::bitListEntry(place.period)); entry >= 0)
+            m_bits->setCurrentIndex(entry);
+    }
+    showBitSelection();
     showSlots();
     showCounters();
     showNote(note);

@@ -15,7 +15,9 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class SlotRow;
+class frmCribPlaces;
 class frmPeriodChart;
+struct CribPlace;
 
 // The workbench window: it forwards every click to the Workbench and shows
 // the Workbench's state in its controls.
@@ -55,6 +57,8 @@ private:
     void findKeyPeriod();
     void choosePeriod(int period);
     void suggestShifts();
+    void placeKnownText();
+    void useCribPlace(const CribPlace& place);
 
     // Each show step touches only the controls whose value changed, so that a
     // click on a long message costs no more than what it changes.
@@ -97,5 +101,7 @@ private:
     QTimer* m_timer = nullptr;
     QAction* m_findPeriod = nullptr;
     QAction* m_suggestShifts = nullptr;
+    QAction* m_placeKnownText = nullptr;
+    frmCribPlaces* m_cribPlaces = nullptr; // made on first use
     frmPeriodChart* m_periodChart = nullptr; // made on first use, to keep start-up quick
 };
