@@ -13,12 +13,14 @@
 // shorter period counts as a key of the shorter one.
 //
 // Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--kind NAME]
-//                           [--without triple|pairs|refiner|beam]...
+//                           [--without triple|pairs|refiner|beam]... [--ablation on]
 // N trials for each period and each number of characters per key position;
 // --keys C runs only the key trials at C characters per key position;
 // --kind measures on that kind alone; --without leaves a part of the key
-// search out.
+// search out; --ablation on prints only the table of the key search with
+// each part left out in turn.
 
+#include "CribPlacer.h"
 #include "DigitKey.h"
 #include "EnglishSources.h"
 #include "PeriodFinder.h"
@@ -48,7 +50,18 @@ struct Options {
     unsigned seed = 1;
     QString kind;
     KeySearchParts parts;
+    bool ablation = false;
 };
+
+// The key search with each of its parts left out in turn.
+const std::vector<std::pair<const char*, KeySearchParts>> ablations = {
+    {"every part", {}},
+    {"without the triple lattice", {false, true, true, true}},
+    {"without the pair lattice", {true, false, true, true}},
+    {"without the refiner", {true, true, false, true}},
+    {"without the beam", {true, true, true, false}},
+};
+const std::vector<int> ablationLengths = {1, 2, 4};
 
 struct Tally {
     int trials = 0;
@@ -81,6 +94,7 @@ public:
         : model(counts)
         , finder(model)
         , suggester(model, options.parts)
+        , placer(model)
         , m_prose(std::move(prose))
         , m_random(options.seed)
     {
@@ -110,9 +124,15 @@ public:
         return DigitKey::encipher(plain, key).text;
     }
 
+    qsizetype randomBelow(qsizetype limit)
+    {
+        return std::uniform_int_distribution<qsizetype>(0, limit - 1)(m_random);
+    }
+
     const EnglishModel model;
     const PeriodFinder finder;
     const ShiftSuggester suggester;
+    const CribPlacer placer;
 
 private:
     QByteArray m_prose;
@@ -156,10 +176,12 @@ bool findsKey(Bench& bench, const QByteArray& cipher, const QList<int>& key, dou
     return shifts == key;
 }
 
-// Figures of one kind, by characters per key position.
+// Figures of one kind, by characters per key position, and for cribs and
+// doubled keys.
 struct KindFigures {
     QString kind;
     std::vector<Tally> period, key;
+    Tally cribPlace, cribKey, doubled;
     KindFigures()
         : period(charactersPerPosition.size())
         , key(charactersPerPosition.size())
@@ -192,6 +214,68 @@ void runTrials(Bench& bench, const Options& options, KindFigures& figures)
         std::fprintf(stderr, "%s: done %d characters per key position\n", qPrintable(figures.kind),
                      charactersPerPosition[c]);
     }
+}
+
+// An 8-character crib taken from the plain text: at 1 character per key
+// position is its place ranked first, at 2 is the whole key right?
+void runCribTrials(Bench& bench, const Options& options, KindFigures& figures)
+{
+    constexpr qsizetype cribLength = 8;
+    for (int period = shortestKeyPeriod; period <= longestPeriod; ++period) {
+        for (int trial = 0; trial < options.trials; ++trial) {
+            for (int perPosition : {1, 2}) {
+                const QList<int> key = bench.key(period, digitsOfTrial(trial));
+                const QByteArray plain = bench.passage(qsizetype(perPosition) * period);
+                const qsizetype at = bench.randomBelow(plain.size() - cribLength + 1);
+                const QByteArray cipher = Bench::encipher(plain, key);
+                QElapsedTimer timer;
+                timer.start();
+                const QList<CribPlace> places = bench.placer.place(cipher, plain.mid(at, cribLength), {period}, 1);
+                const double ms = msSince(timer);
+                if (perPosition == 1)
+                    figures.cribPlace.add(!places.isEmpty() && places.first().position == at, ms);
+                else
+                    figures.cribKey.add(!places.isEmpty() && places.first().shifts == key, ms);
+            }
+        }
+    }
+}
+
+// Doubled keys as the cipher tool makes them: random digits followed by
+// their reverse, cut at 57; 2 characters per key position of the doubled key.
+void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures)
+{
+    for (int half = shortestKeyPeriod / 2; half <= longestPeriod - 1; ++half) {
+        for (int trial = 0; trial < options.trials; ++trial) {
+            QList<int> key = bench.key(half, digitsOfTrial(trial));
+            for (int i = half - 1; i >= 0; --i)
+                key.append(key[i]);
+            key = key.first(std::min<qsizetype>(key.size(), longestPeriod));
+            const QByteArray cipher = Bench::encipher(bench.passage(2 * key.size()), key);
+            double ms = 0;
+            const bool found = findsKey(bench, cipher, key, &ms);
+            figures.doubled.add(found, ms);
+        }
+    }
+}
+
+void printSpecialRows(const std::vector<KindFigures>& all)
+{
+    std::printf("\nCribs of 8 characters from the plain text, right period given, periods 8-57; "
+                "doubled keys (half lengths 4-56, so periods 8-57), right period given\n\n"
+                "| kind | crib: place first, 1 char/position | ms | crib: key in full, 2 chars/position | ms "
+                "| doubled key in full, 2 chars/position | ms |\n|---|---:|---:|---:|---:|---:|---:|\n");
+    Tally place, key, doubled;
+    for (const KindFigures& figures : all) {
+        std::printf("| %s | %.1f%% | %.1f | %.1f%% | %.1f | %.1f%% | %.1f |\n", qPrintable(figures.kind),
+                    figures.cribPlace.share(), figures.cribPlace.meanMs(), figures.cribKey.share(),
+                    figures.cribKey.meanMs(), figures.doubled.share(), figures.doubled.meanMs());
+        place.add(figures.cribPlace);
+        key.add(figures.cribKey);
+        doubled.add(figures.doubled);
+    }
+    std::printf("| **all kinds** | **%.1f%%** | %.1f | **%.1f%%** | %.1f | **%.1f%%** | %.1f |\n", place.share(),
+                place.meanMs(), key.share(), key.meanMs(), doubled.share(), doubled.meanMs());
 }
 
 void printTable(const char* title, const std::vector<KindFigures>& all, const std::vector<Tally> KindFigures::*column)
@@ -269,26 +353,50 @@ void printLongTexts(Bench& bench)
             const QList<int> key = bench.key(longestPeriod, Digits::ZeroToNine);
             const QByteArray cipher = Bench::encipher(bench.passage(length), key);
             double ms = 0;
-            periods.add(findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms), ms);
-            keys.add(findsKey(bench, cipher, key, &ms), ms);
+            const bool periodFound = findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms);
+            periods.add(periodFound, ms);
+            const bool keyFound = findsKey(bench, cipher, key, &ms);
+            keys.add(keyFound, ms);
         }
         std::printf("| %lld | %.1f | %d/%d | %.1f | %.1f | %d/%d |\n", (long long)length, periods.meanMs(),
                     periods.hits, runs, keys.meanMs(), keys.slowest, keys.hits, runs);
     }
 }
 
-Tally keysOnly(Bench& bench, const Options& options)
+Tally keysOnly(Bench& bench, const Options& options, int perPosition, const ShiftSuggester& suggester)
 {
     Tally tally;
     for (int period = shortestKeyPeriod; period <= longestPeriod; ++period) {
         for (int trial = 0; trial < options.trials; ++trial) {
             const QList<int> key = bench.key(period, digitsOfTrial(trial));
             double ms = 0;
-            const QByteArray cipher = Bench::encipher(bench.passage(qsizetype(options.keysOnly) * period), key);
-            tally.add(findsKey(bench, cipher, key, &ms), ms);
+            const QByteArray cipher = Bench::encipher(bench.passage(qsizetype(perPosition) * period), key);
+            QElapsedTimer timer;
+            timer.start();
+            const bool found = suggester.suggest(cipher, period) == key;
+            ms = msSince(timer);
+            tally.add(found, ms);
         }
     }
     return tally;
+}
+
+void printAblation(const std::vector<std::vector<Tally>>& tallies)
+{
+    std::printf("\nKey search with a part left out: key in full, periods %d-57, all kinds left out in turn\n\n"
+                "| key search |", shortestKeyPeriod);
+    for (int c : ablationLengths)
+        std::printf(" %d char/position | ms |", c);
+    std::printf("\n|---|");
+    for (std::size_t c = 0; c < ablationLengths.size(); ++c)
+        std::printf("---:|---:|");
+    std::printf("\n");
+    for (std::size_t a = 0; a < ablations.size(); ++a) {
+        std::printf("| %s |", ablations[a].first);
+        for (const Tally& tally : tallies[a])
+            std::printf(" %.1f%% | %.1f |", tally.share(), tally.meanMs());
+        std::printf("\n");
+    }
 }
 
 Options parse(int argc, char* argv[])
@@ -303,6 +411,8 @@ Options parse(int argc, char* argv[])
             options.keysOnly = std::max(1, value.toInt());
         else if (arg == QLatin1String("--seed"))
             options.seed = value.toUInt();
+        else if (arg == QLatin1String("--ablation"))
+            options.ablation = value == QLatin1String("on");
         else if (arg == QLatin1String("--kind"))
             options.kind = value;
         else if (arg == QLatin1String("--without") && value == QLatin1String("triple"))
@@ -359,6 +469,7 @@ int main(int argc, char* argv[])
     std::printf("Each kind is measured with a model built from the other kinds and the word list.\n");
     std::vector<KindFigures> all;
     Tally quick;
+    std::vector<std::vector<Tally>> ablationTallies(ablations.size(), std::vector<Tally>(ablationLengths.size()));
     for (int k = 0; k < kinds.size(); ++k) {
         if (!options.kind.isEmpty() && kinds[k].name != options.kind)
             continue;
@@ -369,8 +480,17 @@ int main(int argc, char* argv[])
         }
         EnglishSources::pruneForModel(counts);
         Bench bench(textOfKind[k], counts, options);
+        if (options.ablation) {
+            for (std::size_t a = 0; a < ablations.size(); ++a) {
+                const ShiftSuggester suggester(bench.model, ablations[a].second);
+                for (std::size_t c = 0; c < ablationLengths.size(); ++c)
+                    ablationTallies[a][c].add(keysOnly(bench, options, ablationLengths[c], suggester));
+            }
+            std::fprintf(stderr, "%s: ablation done\n", qPrintable(kinds[k].name));
+            continue;
+        }
         if (options.keysOnly > 0) {
-            const Tally tally = keysOnly(bench, options);
+            const Tally tally = keysOnly(bench, options, options.keysOnly, bench.suggester);
             std::printf("%s: key in full at %d characters per key position, periods %d-57: %.1f%% of %d, %.1f ms per key\n",
                         qPrintable(kinds[k].name), options.keysOnly, shortestKeyPeriod, tally.share(), tally.trials,
                         tally.meanMs());
@@ -384,7 +504,13 @@ int main(int argc, char* argv[])
         KindFigures figures;
         figures.kind = kinds[k].name;
         runTrials(bench, options, figures);
+        runCribTrials(bench, options, figures);
+        runDoubledTrials(bench, options, figures);
         all.push_back(figures);
+    }
+    if (options.ablation) {
+        printAblation(ablationTallies);
+        return 0;
     }
     if (options.keysOnly > 0) {
         std::printf("all kinds: %.1f%% of %d, %.1f ms per key\n", quick.share(), quick.trials, quick.meanMs());
@@ -394,5 +520,6 @@ int main(int argc, char* argv[])
     printTable("Period ranked first (periods 1-57, passages of at least 64 characters)", all, &KindFigures::period);
     printTable("Key recovered in full (right period given, periods 8-57)", all, &KindFigures::key);
     printTimes(all);
+    printSpecialRows(all);
     return 0;
 }

@@ -403,15 +403,21 @@ void frmVexlore::printMessage()
 void frmVexlore::findKeyPeriod()
 {
     QList<PeriodScore> ranking;
+    QString advice;
     {
         BusyPointer busy;
         ranking = KeyAnalysis::rankPeriods(m_workbench);
+        advice = KeyAnalysis::advice(ranking);
+        if (!ranking.isEmpty() && ranking.first().decodeSteps == 0) {
+            if (const QString note = KeyAnalysis::mirrorNote(m_workbench, ranking.first().period); !note.isEmpty())
+                advice += QLatin1Char(' ') + note;
+        }
     }
     if (!m_periodChart) {
         m_periodChart = new frmPeriodChart(this);
         connect(m_periodChart, &frmPeriodChart::periodChosen, this, &frmVexlore::choosePeriod);
     }
-    m_periodChart->showRanking(ranking, KeyAnalysis::advice(ranking));
+    m_periodChart->showRanking(ranking, advice);
     m_periodChart->show();
     m_periodChart->raise();
     m_periodChart->activateWindow();
