@@ -399,6 +399,16 @@ void printAblation(const std::vector<std::vector<Tally>>& tallies)
     }
 }
 
+// The figures of the kinds measured so far: each kind takes minutes.
+void printFigures(const std::vector<KindFigures>& all)
+{
+    std::printf("\n## By kind of writing left out of the model (%zu kinds so far)\n", all.size());
+    printTable("Period ranked first (periods 1-57, passages of at least 64 characters)", all, &KindFigures::period);
+    printTable("Key recovered in full (right period given, periods 8-57)", all, &KindFigures::key);
+    printTimes(all);
+    printSpecialRows(all);
+}
+
 Options parse(int argc, char* argv[])
 {
     Options options;
@@ -447,6 +457,7 @@ QString partsLeftOut(const KeySearchParts& parts)
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Options options = parse(argc, argv);
     QString error;
     const QList<EnglishSources::Kind> kinds = EnglishSources::kinds();
@@ -486,7 +497,8 @@ int main(int argc, char* argv[])
                 for (std::size_t c = 0; c < ablationLengths.size(); ++c)
                     ablationTallies[a][c].add(keysOnly(bench, options, ablationLengths[c], suggester));
             }
-            std::fprintf(stderr, "%s: ablation done\n", qPrintable(kinds[k].name));
+            std::printf("\nAfter %s:\n", qPrintable(kinds[k].name));
+            printAblation(ablationTallies);
             continue;
         }
         if (options.keysOnly > 0) {
@@ -507,19 +519,13 @@ int main(int argc, char* argv[])
         runCribTrials(bench, options, figures);
         runDoubledTrials(bench, options, figures);
         all.push_back(figures);
+        printFigures(all);
     }
-    if (options.ablation) {
-        printAblation(ablationTallies);
+    if (options.ablation)
         return 0;
-    }
     if (options.keysOnly > 0) {
         std::printf("all kinds: %.1f%% of %d, %.1f ms per key\n", quick.share(), quick.trials, quick.meanMs());
         return 0;
     }
-    std::printf("\n## By kind of writing left out of the model\n");
-    printTable("Period ranked first (periods 1-57, passages of at least 64 characters)", all, &KindFigures::period);
-    printTable("Key recovered in full (right period given, periods 8-57)", all, &KindFigures::key);
-    printTimes(all);
-    printSpecialRows(all);
     return 0;
 }
