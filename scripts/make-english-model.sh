@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Regenerates common/analysis/EnglishCounts.cpp, the English model's table,
-# from licence texts that every Debian system ships. The benchmark
-# (bench/) reads the other texts of that folder.
+# Regenerates common/analysis/generated/, the English model's counts and the
+# note of their input files, from English that Debian ships (the list is in
+# tools/prose/EnglishSources.cpp). Installs the packages that hold those
+# texts when they are missing; the tests do not need them.
 # Usage: scripts/make-english-model.sh [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-$here/build}
-sources=(GPL-3 GFDL-1.3 Apache-2.0 MPL-2.0 CC0-1.0 LGPL-3)
 
+bash "$here/scripts/setup.sh" dict-gcide dict-devil dict-jargon debian-reference-en debian-faq \
+  developers-reference doc-debian wamerican-huge
 cmake -S "$here" -B "$build_dir" -G Ninja >/dev/null
 cmake --build "$build_dir" --target make-english-model
-"$build_dir/bin/make-english-model" "$here/common/analysis/EnglishCounts.cpp" \
-  "${sources[@]/#//usr/share/common-licenses/}"
+"$build_dir/bin/make-english-model" "$here/common/analysis/generated"

@@ -1,6 +1,7 @@
 #include "frmVexlore.h"
 
 #include "ByteLineEdit.h"
+#include "ByteText.h"
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
 #include "Dialogs.h"
@@ -16,6 +17,7 @@
 #include "StatusNote.h"
 #include "TabChain.h"
 #include "TextFileMenu.h"
+#include "frmCribPlaces.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +39,8 @@ const QString kSecondHeading = QStringLiteral(
     " 33    34    35    36    37    38    39    40    41    42    43    44    45    46    47    48    49    50    51    52    53    54    55    56    57    58    59    60    61    62    63    64");
 
 constexpr int kTimerMilliseconds = 1000;
+// Characters shown on each side of a known text's place.
+constexpr qsizetype kCribMargin = 24;
 
 FileDialogSetup loadSetup()
 {
@@ -216,6 +220,8 @@ void frmVexlore::createMenus()
     m_findPeriod->setObjectName(QStringLiteral("mnuFindPeriod"));
     m_suggestShifts = analysis->addAction(QStringLiteral("Suggest Shifts"));
     m_suggestShifts->setObjectName(QStringLiteral("mnuSuggestShifts"));
+    m_placeKnownText = analysis->addAction(QStringLiteral("Place Known Text..."));
+    m_placeKnownText->setObjectName(QStringLiteral("mnuPlaceKnownText"));
 }
 
 // Tab goes as the eye reads: the slots, then the left panel, the message with
@@ -256,6 +262,7 @@ void frmVexlore::connectControls()
 {
     connect(m_findPeriod, &QAction::triggered, this, &frmVexlore::findKeyPeriod);
     connect(m_suggestShifts, &QAction::triggered, this, &frmVexlore::suggestShifts);
+    connect(m_placeKnownText, &QAction::triggered, this, &frmVexlore::placeKnownText);
     connect(m_load, &QPushButton::clicked, this, &frmVexlore::loadFile);
     connect(m_save, &QPushButton::clicked, this, &frmVexlore::saveFile);
     connect(m_resetBits, &QPushButton::clicked, this, &frmVexlore::resetBits);
@@ -302,6 +309,8 @@ void frmVexlore::loadRecord(const WorkbenchRecord& record)
     // An open ranking belongs to the message that was there before.
     if (m_periodChart)
         m_periodChart->hide();
+    if (m_cribPlaces)
+        m_cribPlaces->hide();
     showBitSelection();
     showState();
 }
@@ -411,9 +420,15 @@ void frmVexlore::printMessage()
 void frmVexlore::findKeyPeriod()
 {
     QList<PeriodScore> ranking;
+    QString advice;
     {
         BusyPointer busy;
         ranking = KeyAnalysis::rankPeriods(m_workbench);
+        advice = KeyAnalysis::advice(ranking);
+        if (!ranking.isEmpty() && ranking.first().decodeSteps == 0) {
+            if (const QString note = KeyAnalysis::mirrorNote(m_workbench, ranking.first().period); !note.isEmpty())
+                advice += QLatin1Char(' ') + note;
+        }
     }
     if (!m_periodChart) {
         m_chartFactory = m_chartLibrary.instance<PeriodChartFactory>();
@@ -423,7 +438,7 @@ void frmVexlore::findKeyPeriod()
         }
         m_periodChart = m_chartFactory->createWindow(this, [this](int period) { choosePeriod(period); });
     }
-    m_chartFactory->showRanking(m_periodChart, ranking, KeyAnalysis::advice(ranking));
+    m_chartFactory->showRanking(m_periodChart, ranking, advice);
     // Where the user has put an open ranking, it stays.
     if (!m_periodChart->isVisible())
         m_chartFactory->placeBelow(m_periodChart, slotRowsOnScreen());
@@ -466,6 +481,46 @@ QRect frmVexlore::slotRowsOnScreen() const
     const QRect rows(m_firstRow->mapToGlobal(QPoint(0, 0)),
                      m_secondRow->mapToGlobal(QPoint(m_secondRow->width() - 1, m_secondRow->height() - 1)));
     return rows.intersected(QRect(mapToGlobal(QPoint(0, 0)), size()));
+}
+
+void frmVexlore::placeKnownText()
+{
+    const std::optional<QString> typed
+        = m_dialogs.prompt(QStringLiteral("Known text (a word or phrase you expect in the plain text):"));
+    if (!typed || typed->isEmpty())
+        return;
+    const std::optional<QByteArray> crib = ByteText::fromDisplay(*typed, ByteText::Box::SingleLine);
+    if (!crib) {
+        showNote(QStringLiteral("The known text has a character without a code; nothing was placed."));
+        return;
+    }
+    QList<frmCribPlaces::Row> rows;
+    {
+        BusyPointer busy;
+        for (const CribPlace& place : KeyAnalysis::placeCrib(m_workbench, *crib))
+            rows.append({place, KeyAnalysis::textAround(m_workbench, place, crib->size(), kCribMargin)});
+    }
+    if (!m_cribPlaces) {
+        m_cribPlaces = new frmCribPlaces(this);
+        connect(m_cribPlaces, &frmCribPlaces::placeChosen, this, &frmVexlore::useCribPlace);
+    }
+    m_cribPlaces->showPlaces(KeyAnalysis::cribSummary(m_workbench, *crib, rows.size()), rows);
+    m_cribPlaces->show();
+    m_cribPlaces->raise();
+    m_cribPlaces->activateWindow();
+}
+
+void frmVexlore::useCribPlace(const CribPlace& place)
+{
+    const QString note = KeyAnalysis::usePlace(m_workbench, place);
+    if (note.isEmpty() && m_bits->currentText() != Workbench::bitListEntry(place.period)) {
+        if (const int entry = m_bits->findText(Workbench::bitListEntry(place.period)); entry >= 0)
+            m_bits->setCurrentIndex(entry);
+    }
+    showBitSelection();
+    showSlots();
+    showCounters();
+    showNote(note);
 }
 
 void frmVexlore::showState()

@@ -17,6 +17,8 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class SlotRow;
+class frmCribPlaces;
+struct CribPlace;
 
 // The workbench window: it forwards every click to the Workbench and shows
 // the Workbench's state in its controls.
@@ -59,6 +61,8 @@ private:
     void choosePeriod(int period);
     void suggestShifts();
     QRect slotRowsOnScreen() const;
+    void placeKnownText();
+    void useCribPlace(const CribPlace& place);
 
     // Each show step touches only the controls whose value changed, so that a
     // click on a long message costs no more than what it changes.
@@ -106,4 +110,6 @@ private:
     PluginLibrary m_chartLibrary{QStringLiteral("vexlab-charts")};
     PeriodChartFactory* m_chartFactory = nullptr;
     QWidget* m_periodChart = nullptr;
+    QAction* m_placeKnownText = nullptr;
+    frmCribPlaces* m_cribPlaces = nullptr; // made on first use
 };

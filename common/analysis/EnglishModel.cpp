@@ -1,9 +1,9 @@
 #include "EnglishModel.h"
 
-#include "EnglishCounts.h"
+#include <QFile>
 
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -26,61 +26,63 @@ bool isLetter(int code)
     return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
 }
 
+CharacterCounts carriedCounts()
+{
+    QFile file(QStringLiteral(":/analysis/english-model.counts"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The English model's counts are missing from the program: %s", qPrintable(file.errorString()));
+    return CharacterCounts::fromSerialized(file.readAll());
+}
+
 }
 
 const EnglishModel& EnglishModel::standard()
 {
-    static const EnglishModel model;
+    static const EnglishModel model(carriedCounts());
     return model;
 }
 
-EnglishModel::EnglishModel()
+EnglishModel::EnglishModel(const CharacterCounts& counts)
     : m_singleShares(256)
     , m_singles(codeCount, impossible)
     , m_pairs(std::size_t(codeCount) * codeCount, impossible)
     , m_symbols(codeCount, 0)
     , m_tripleCorrections(std::size_t(symbolCount) * symbolCount * symbolCount, 0.0f)
 {
-    buildSingles();
-    buildRuns();
+    buildSingles(counts);
+    buildRuns(counts);
     buildPairs();
     buildTriples();
-    buildFoldedRuns();
-    buildCases();
+    buildFoldedRuns(counts);
+    buildCases(counts);
 }
 
-std::uint64_t EnglishModel::key(const int* codes, int length)
-{
-    std::uint64_t k = std::uint64_t(length);
-    for (int i = 0; i < length; ++i)
-        k = (k << 8) | std::uint64_t(codes[i]);
-    return k;
-}
-
-void EnglishModel::buildSingles()
+void EnglishModel::buildSingles(const CharacterCounts& counts)
 {
     double total = 0;
     int typable = 0;
     for (int c = 0; c < 256; ++c) {
-        total += double(EnglishCounts::singles[c]);
+        total += double(counts.single(c));
         typable += isTypable(c) ? 1 : 0;
     }
     for (int c = 0; c < 256; ++c) {
         const double base = 0.1 / 256 + (isTypable(c) ? 0.9 / typable : 0.0);
-        m_singleShares[c] = (double(EnglishCounts::singles[c]) + unseenWeight * base) / (total + unseenWeight);
+        m_singleShares[c] = (double(counts.single(c)) + unseenWeight * base) / (total + unseenWeight);
         m_singles[c - lowestCode] = float(std::log(m_singleShares[c]));
     }
 }
 
-void EnglishModel::buildRuns()
+void EnglishModel::buildRuns(const CharacterCounts& counts)
 {
-    for (int i = 0; i < EnglishCounts::runCount; ++i) {
-        const EnglishCounts::Run& run = EnglishCounts::runs[i];
-        int codes[EnglishCounts::longestRun];
-        for (int k = 0; k < run.length; ++k)
-            codes[k] = run.codes[k];
-        m_runs.add(key(codes, run.length), double(run.count), 0.0);
-        m_contexts.add(key(codes, run.length - 1), double(run.count), 1.0);
+    for (const auto& [runKey, count] : counts.runs()) {
+        const int length = CharacterCounts::runLength(runKey);
+        if (length > 3)
+            continue;
+        int codes[3];
+        for (int k = 0; k < length; ++k)
+            codes[k] = CharacterCounts::runCode(runKey, k);
+        m_runs.add(runKey, double(count), 0.0);
+        m_contexts.add(key(codes, length - 1), double(count), 1.0);
     }
 }
 
@@ -134,19 +136,23 @@ void EnglishModel::buildTriples()
     }
 }
 
-void EnglishModel::buildFoldedRuns()
+void EnglishModel::buildFoldedRuns(const CharacterCounts& counts)
 {
-    std::map<std::vector<int>, double> runs;
-    for (int i = 0; i < EnglishCounts::runCount; ++i) {
-        const EnglishCounts::Run& run = EnglishCounts::runs[i];
-        std::vector<int> codes;
-        for (int k = 0; k < run.length; ++k)
-            codes.push_back(folded(run.codes[k]));
-        runs[codes] += double(run.count);
+    std::unordered_map<std::uint64_t, double> runs;
+    for (const auto& [runKey, count] : counts.runs()) {
+        const int length = CharacterCounts::runLength(runKey);
+        int codes[CharacterCounts::longestRun];
+        for (int k = 0; k < length; ++k)
+            codes[k] = folded(CharacterCounts::runCode(runKey, k));
+        runs[key(codes, length)] += double(count);
     }
-    for (const auto& [codes, count] : runs) {
-        m_foldedRuns.add(key(codes.data(), int(codes.size())), count, 0.0);
-        m_foldedContexts.add(key(codes.data(), int(codes.size()) - 1), count, 1.0);
+    for (const auto& [runKey, count] : runs) {
+        const int length = CharacterCounts::runLength(runKey);
+        int codes[CharacterCounts::longestRun];
+        for (int k = 0; k < length; ++k)
+            codes[k] = CharacterCounts::runCode(runKey, k);
+        m_foldedRuns.add(runKey, count, 0.0);
+        m_foldedContexts.add(key(codes, length - 1), count, 1.0);
     }
     for (int c = 0; c < 256; ++c)
         m_singleFoldedShares[folded(c)] += m_singleShares[c];
@@ -159,18 +165,21 @@ int EnglishModel::caseClass(int code)
     return code >= 'a' && code <= 'z' ? 1 : 2;
 }
 
-void EnglishModel::buildCases()
+void EnglishModel::buildCases(const CharacterCounts& counts)
 {
-    double counts[3][2] = {{1, 1}, {1, 1}, {1, 1}};
-    for (int i = 0; i < EnglishCounts::runCount; ++i) {
-        const EnglishCounts::Run& run = EnglishCounts::runs[i];
-        if (run.length == 2 && isLetter(run.codes[1]))
-            counts[caseClass(run.codes[0])][run.codes[1] >= 'a' ? 1 : 0] += double(run.count);
+    double cases[3][2] = {{1, 1}, {1, 1}, {1, 1}};
+    for (const auto& [runKey, count] : counts.runs()) {
+        if (CharacterCounts::runLength(runKey) != 2)
+            continue;
+        const int first = CharacterCounts::runCode(runKey, 0);
+        const int second = CharacterCounts::runCode(runKey, 1);
+        if (isLetter(second))
+            cases[caseClass(first)][second >= 'a' ? 1 : 0] += double(count);
     }
-    for (auto& row : counts) {
-        const double total = row[0] + row[1];
-        m_capitalScores[&row - counts][0] = std::log(row[0] / total);
-        m_capitalScores[&row - counts][1] = std::log(row[1] / total);
+    for (int row = 0; row < 3; ++row) {
+        const double total = cases[row][0] + cases[row][1];
+        m_capitalScores[row][0] = std::log(cases[row][0] / total);
+        m_capitalScores[row][1] = std::log(cases[row][1] / total);
     }
 }
 

@@ -10,6 +10,8 @@ class ShiftSuggesterTest : public QObject {
 private slots:
     void recoversKey_data();
     void recoversKey();
+    void mirroredKeyIsNamed_data();
+    void mirroredKeyIsNamed();
     void edges();
 };
 
@@ -37,6 +39,33 @@ void ShiftSuggesterTest::recoversKey()
     const QList<int> suggested = ShiftSuggester().suggest(cipher, int(shifts.size()));
     QCOMPARE(suggested, shifts);
     QCOMPARE(DigitKey::decipher(cipher, suggested).text, plain);
+}
+
+void ShiftSuggesterTest::mirroredKeyIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<int>("halfLength");
+    QTest::newRow("doubled 8 digits, 3 characters per position") << QByteArray("3141592662951413") << 48 << true << 8;
+    QTest::newRow("doubled 30 digits cut at 57, whole passage")
+        << QByteArray("271828182845904523536028747135531747820635325409548281828") << 0 << true << 30;
+    QTest::newRow("free key of even period") << QByteArray("3129842765112398") << 0 << false << 0;
+}
+
+void ShiftSuggesterTest::mirroredKeyIsNamed()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(int, length);
+    QFETCH(bool, mirrored);
+    QFETCH(int, halfLength);
+    const QByteArray plain = length > 0 ? englishPassage().left(length) : englishPassage();
+    const QList<int> shifts = DigitKey::shiftValues(key);
+    const ShiftSuggester::Suggestion best
+        = ShiftSuggester().best(DigitKey::encipher(plain, shifts).text, int(shifts.size()));
+    QCOMPARE(best.shifts, shifts);
+    QCOMPARE(best.mirrored, mirrored);
+    QCOMPARE(best.halfLength, halfLength);
 }
 
 void ShiftSuggesterTest::edges()

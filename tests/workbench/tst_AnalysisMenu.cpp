@@ -138,7 +138,8 @@ void AnalysisMenuTest::menuHoldsBothEntriesAndChartIsMadeOnFirstUse()
     QStringList entries;
     for (QAction* action : menus.last()->menu()->actions())
         entries << action->text();
-    QCOMPARE(entries, QStringList({QStringLiteral("Find Key Period..."), QStringLiteral("Suggest Shifts")}));
+    QCOMPARE(entries, QStringList({QStringLiteral("Find Key Period..."), QStringLiteral("Suggest Shifts"),
+                                   QStringLiteral("Place Known Text...")}));
 
     QVERIFY(!m_window->findChild<frmPeriodChart*>());
     trigger(QStringLiteral("Find Key Period..."));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+// How often each character, and each run of 2 to longestRun characters,
+// occurs in a body of text. The English model is built from these counts;
+// they are stored compactly (sorted runs, delta-coded, compressed) so that
+// the program carries them as one resource and reads them on first use.
+class CharacterCounts {
+public:
+    static constexpr int longestRun = 6;
+
+    // A run as one number: its length in the top byte, then its codes.
+    static std::uint64_t runKey(const int* codes, int length);
+    static int runLength(std::uint64_t key) { return int(key >> 56); }
+    static int runCode(std::uint64_t key, int index) { return int((key >> (8 * (runLength(key) - 1 - index))) & 0xFF); }
+
+    void add(const QByteArray& text);
+    void add(const CharacterCounts& other);
+
+    // Leaves out runs of more than shortestPruned characters seen fewer than
+    // leastCount times: they are most of the runs and add little.
+    void prune(int shortestPruned, std::uint32_t leastCount);
+
+    QByteArray serialized() const;
+    // Empty counts when data is not what serialized() wrote.
+    static CharacterCounts fromSerialized(const QByteArray& data);
+
+    std::uint64_t single(int code) const { return m_singles[code]; }
+    const std::unordered_map<std::uint64_t, std::uint32_t>& runs() const { return m_runs; }
+    bool isEmpty() const { return m_runs.empty(); }
+
+private:
+    std::array<std::uint64_t, 256> m_singles{};
+    std::unordered_map<std::uint64_t, std::uint32_t> m_runs;
+};

@@ -1,0 +1,85 @@
+#include "CribPlacer.h"
+
+#include "DigitKey.h"
+#include "KeyRefiner.h"
+#include "ShiftLattice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float candidateMargin = 40.0f;
+constexpr int shiftCount = DigitKey::kShiftCount;
+
+// Per period, places beyond this many (a very short crib fits almost
+// anywhere) are not completed: those whose fixed shifts alone read worst go.
+constexpr int mostPlacesPerPeriod = 64;
+
+}
+
+CribPlacer::CribPlacer(const EnglishModel& model)
+    : m_model(model)
+{
+}
+
+bool CribPlacer::fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position, int period,
+                          QList<int>& shifts, std::vector<bool>& fixed) const
+{
+    fixed.assign(period, false);
+    for (qsizetype k = 0; k < crib.size(); ++k) {
+        const int shift = int(uchar(cipherText[position + k])) - int(uchar(crib[k]));
+        if (shift < 0 || shift >= shiftCount)
+            return false;
+        const int keyPosition = int((position + k) % period);
+        if (fixed[keyPosition] && shifts[keyPosition] != shift)
+            return false;
+        fixed[keyPosition] = true;
+        shifts[keyPosition] = shift;
+    }
+    return true;
+}
+
+QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArray& crib, const QList<int>& periods,
+                                   int count) const
+{
+    QList<CribPlace> places;
+    if (crib.isEmpty() || crib.size() > cipherText.size())
+        return places;
+    for (int period : periods) {
+        if (period < 1)
+            continue;
+        const QList<int> start = ShiftLattice(m_model, cipherText, period, candidateMargin).bestShifts();
+        KeyRefiner refiner(m_model, cipherText, period);
+        struct Fit {
+            qsizetype position;
+            QList<int> shifts;
+            std::vector<bool> fixed;
+            double score;
+        };
+        std::vector<Fit> fits;
+        for (qsizetype position = 0; position + crib.size() <= cipherText.size(); ++position) {
+            Fit fit{position, start, {}, 0};
+            if (!fixesKey(cipherText, crib, position, period, fit.shifts, fit.fixed))
+                continue;
+            fit.score = refiner.score(fit.shifts);
+            fits.push_back(std::move(fit));
+        }
+        if (fits.size() > std::size_t(mostPlacesPerPeriod)) {
+            std::partial_sort(fits.begin(), fits.begin() + mostPlacesPerPeriod, fits.end(),
+                              [](const Fit& a, const Fit& b) { return a.score > b.score; });
+            fits.resize(mostPlacesPerPeriod);
+        }
+        for (const Fit& fit : fits) {
+            refiner.setFixed(fit.fixed);
+            const QList<int> shifts = refiner.refined(fit.shifts);
+            const auto free = std::count(fit.fixed.begin(), fit.fixed.end(), false);
+            places.append({fit.position, period, shifts, refiner.score(shifts) - double(free) * std::log(10.0)});
+        }
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const CribPlace& a, const CribPlace& b) { return a.score > b.score; });
+    if (places.size() > count)
+        places.resize(count);
+    return places;
+}

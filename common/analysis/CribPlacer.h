@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CribPlace.h"
+#include "EnglishModel.h"
+
+#include <QByteArray>
+#include <QList>
+
+// Places a known word or phrase of the plain text (a crib) in a digit-key
+// ciphertext. At each position and key period the crib fixes the shifts of
+// the key positions it covers; a place counts only where every shift is 0 to
+// 9 and two characters of one key position agree. The other key positions
+// are then completed with the model, and the places are ranked by how well
+// the whole message reads, less log 10 for each key digit the crib left free
+// (so that a multiple of the right period, with more digits to fit, does not
+// win by fitting the text more closely).
+class CribPlacer {
+public:
+    explicit CribPlacer(const EnglishModel& model = EnglishModel::standard());
+
+    // The best places under the given periods, best first, at most count.
+    QList<CribPlace> place(const QByteArray& cipherText, const QByteArray& crib, const QList<int>& periods,
+                           int count) const;
+
+private:
+    bool fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position, int period,
+                  QList<int>& shifts, std::vector<bool>& fixed) const;
+
+    const EnglishModel& m_model;
+};

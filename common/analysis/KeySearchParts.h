@@ -1,0 +1,9 @@
+#pragma once
+
+// The parts of the key search; the benchmark leaves each out to show what it adds.
+struct KeySearchParts {
+    bool tripleLattice = true;
+    bool pairLattice = true;
+    bool refiner = true;
+    bool beam = true;
+};

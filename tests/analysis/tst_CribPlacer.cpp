@@ -1,0 +1,72 @@
+#include "CribPlacer.h"
+#include "DigitKey.h"
+#include "EnglishPassage.h"
+
+#include <QTest>
+
+// Where a known piece of the plain text can stand, and which place wins.
+class CribPlacerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placesOnlyWhereShiftsFit_data();
+    void placesOnlyWhereShiftsFit();
+    void rightPlaceAndKeyComeFirst_data();
+    void rightPlaceAndKeyComeFirst();
+};
+
+void CribPlacerTest::placesOnlyWhereShiftsFit_data()
+{
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::addColumn<QByteArray>("crib");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QList<qsizetype>>("positions");
+    // "c" is "a" raised by 2; "l" is "a" raised by 11, too far for a digit.
+    QTest::newRow("shift 0 to 9 only") << QByteArray("cl") << QByteArray("a") << 2 << QList<qsizetype>{0};
+    // Positions 0 and 2 share a key position at period 2: "a" then "a" needs 2 and 3 there.
+    QTest::newRow("one key position, two shifts") << QByteArray("cxd") << QByteArray("axa") << 2 << QList<qsizetype>{};
+    QTest::newRow("one key position, one shift") << QByteArray("cxc") << QByteArray("axa") << 2 << QList<qsizetype>{0};
+    QTest::newRow("crib longer than the message") << QByteArray("ab") << QByteArray("abc") << 1 << QList<qsizetype>{};
+}
+
+void CribPlacerTest::placesOnlyWhereShiftsFit()
+{
+    QFETCH(QByteArray, cipher);
+    QFETCH(QByteArray, crib);
+    QFETCH(int, period);
+    QFETCH(QList<qsizetype>, positions);
+    QList<qsizetype> placed;
+    for (const CribPlace& place : CribPlacer().place(cipher, crib, {period}, 10))
+        placed << place.position;
+    std::sort(placed.begin(), placed.end());
+    QCOMPARE(placed, positions);
+}
+
+void CribPlacerTest::rightPlaceAndKeyComeFirst_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QList<int>>("periods");
+    QTest::newRow("period given, 2 characters per position") << QByteArray("9081726354") << 20 << QList<int>{10};
+    QTest::newRow("every period, 8 characters per position") << QByteArray("9081726354") << 80
+                                                              << QList<int>{1, 2, 5, 10, 20, 30, 40};
+}
+
+void CribPlacerTest::rightPlaceAndKeyComeFirst()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(int, length);
+    QFETCH(QList<int>, periods);
+    const QByteArray plain = englishPassage().left(length);
+    const QList<int> shifts = DigitKey::shiftValues(key);
+    const QByteArray cipher = DigitKey::encipher(plain, shifts).text;
+    // "the river" starts at index 5.
+    const QList<CribPlace> places = CribPlacer().place(cipher, "the river", periods, 5);
+    QVERIFY(!places.isEmpty());
+    QCOMPARE(places.first().position, qsizetype(5));
+    QCOMPARE(places.first().period, int(shifts.size()));
+    QCOMPARE(places.first().shifts, shifts);
+}
+
+QTEST_GUILESS_MAIN(CribPlacerTest)
+#include "tst_CribPlacer.moc"

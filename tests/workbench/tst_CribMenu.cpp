@@ -1,0 +1,152 @@
+#include "ByteText.h"
+#include "ControlNames.h"
+#include "DigitKey.h"
+#include "EnglishPassage.h"
+#include "RecordingPrinter.h"
+#include "Records.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "frmCribPlaces.h"
+#include "frmVexlore.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+// Place Known Text through the Analysis menu: the typed word is placed in the
+// message, Use This Place sets the counters, and only Apply deciphers.
+class CribMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void placedWordDeciphersAfterApply_data();
+    void placedWordDeciphersAfterApply();
+    void wordThatFitsNowhereSaysSo();
+
+private:
+    template <typename T> T* control(QWidget* parent, const QString& name) const
+    {
+        T* found = parent->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    void placeKnownText(const QString& typed);
+    void loadMessage(const QByteArray& message);
+    QString messageShown() const { return control<QPlainTextEdit>(m_window, QStringLiteral("rtfMessage"))->toPlainText(); }
+
+    ScriptedDialogs* m_dialogs = nullptr;
+    RecordingPrinter* m_printer = nullptr;
+    TempFolder* m_folder = nullptr;
+    frmVexlore* m_window = nullptr;
+};
+
+namespace {
+
+const QByteArray kKey = "314159265358";
+
+}
+
+void CribMenuTest::init()
+{
+    m_dialogs = new ScriptedDialogs;
+    m_printer = new RecordingPrinter;
+    m_folder = new TempFolder;
+    m_window = new frmVexlore(*m_dialogs, *m_printer);
+    m_window->show();
+}
+
+void CribMenuTest::cleanup()
+{
+    delete m_window;
+    delete m_folder;
+    delete m_printer;
+    delete m_dialogs;
+}
+
+void CribMenuTest::placeKnownText(const QString& typed)
+{
+    m_dialogs->promptAnswers << typed;
+    for (QAction* menu : m_window->menuBar()->actions()) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == QStringLiteral("Place Known Text..."))
+                action->trigger();
+        }
+    }
+    QCOMPARE(m_dialogs->promptAnswers.size(), 0);
+}
+
+void CribMenuTest::loadMessage(const QByteArray& message)
+{
+    m_folder->write("cipher.txt", Records::encode(TextRecord{message}));
+    m_dialogs->fileAnswers << m_folder->path("cipher.txt");
+    QTest::mouseClick(control<QPushButton>(m_window, QStringLiteral("cmdLoad")), Qt::LeftButton);
+    QCOMPARE(m_window->workbench().message(), message);
+}
+
+void CribMenuTest::placedWordDeciphersAfterApply_data()
+{
+    QTest::addColumn<int>("bitEntry");
+    QTest::addColumn<int>("messageLength");
+    QTest::newRow("no period chosen: every period is tried") << -1 << 96;
+    QTest::newRow("period 12 chosen, 2 characters per position") << 11 << 24;
+}
+
+void CribMenuTest::placedWordDeciphersAfterApply()
+{
+    QFETCH(int, bitEntry);
+    QFETCH(int, messageLength);
+    const QByteArray plain = englishPassage().left(messageLength);
+    const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(kKey)).text;
+    loadMessage(cipher);
+    if (bitEntry >= 0)
+        control<QComboBox>(m_window, QStringLiteral("cboBits"))->setCurrentIndex(bitEntry);
+    m_window->tickTimer();
+
+    // "the river rose" stands at position 6 of the passage.
+    placeKnownText(QStringLiteral("the river rose"));
+    auto* window = control<frmCribPlaces>(m_window, QStringLiteral("frmCribPlaces"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Place Known Text"));
+    auto* list = control<QTreeWidget>(window, QStringLiteral("lstPlaces"));
+    QVERIFY(list->topLevelItemCount() > 0);
+    const QTreeWidgetItem* best = list->topLevelItem(0);
+    QCOMPARE(best->text(0), QStringLiteral("6"));
+    QCOMPARE(best->text(1), QStringLiteral("12"));
+    QCOMPARE(best->text(2), QString::fromLatin1(kKey));
+    QVERIFY(best->text(3).contains(QStringLiteral("the river rose")));
+    QCOMPARE(m_window->workbench().message(), cipher);
+
+    QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdUsePlace")), Qt::LeftButton);
+    QCOMPARE(control<QComboBox>(m_window, QStringLiteral("cboBits"))->currentText(), QStringLiteral("96 Bit Encryption"));
+    for (int position = 1; position <= kKey.size(); ++position) {
+        QCOMPARE(control<QLabel>(m_window, ControlNames::counterName(position))->text(),
+                 QString::number(-DigitKey::shiftValue(kKey[position - 1])));
+    }
+    QCOMPARE(messageShown(), ByteText::toDisplay(cipher, ByteText::Box::MultiLine));
+
+    QTest::mouseClick(control<QPushButton>(m_window, QStringLiteral("cmdApply")), Qt::LeftButton);
+    QCOMPARE(messageShown(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
+}
+
+void CribMenuTest::wordThatFitsNowhereSaysSo()
+{
+    // Every code of the message is below "z" minus 9, so "zz" needs shifts below 0 everywhere.
+    loadMessage(QByteArray("AAAA BBBB CCCC"));
+    placeKnownText(QStringLiteral("zz"));
+    auto* window = control<frmCribPlaces>(m_window, QStringLiteral("frmCribPlaces"));
+    QVERIFY(control<QLabel>(window, QStringLiteral("lblPlaces"))->text().contains(QStringLiteral("fit nowhere")));
+    QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstPlaces"))->topLevelItemCount(), 0);
+    QVERIFY(!control<QPushButton>(window, QStringLiteral("cmdUsePlace"))->isEnabled());
+}
+
+QTEST_MAIN(CribMenuTest)
+#include "tst_CribMenu.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CribPlace.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// The window of Place Known Text: the best places of the known text in the
+// message (position, key period, key, and the message around it deciphered
+// with that key), and Use This Place, which hands the chosen place back to
+// the workbench.
+class frmCribPlaces : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Row {
+        CribPlace place;
+        QByteArray textAround;
+    };
+
+    explicit frmCribPlaces(QWidget* parent = nullptr);
+
+    void showPlaces(const QString& summary, const QList<Row>& rows);
+    // The index of the place selected in the list; -1 when none is.
+    int selectedIndex() const;
+    void selectIndex(int index);
+
+signals:
+    void placeChosen(const CribPlace& place);
+
+private:
+    void createControls();
+    void createLayout();
+    void connectControls();
+    void usePlace();
+
+    QList<Row> m_rows;
+    QLabel* m_summary = nullptr;
+    QTreeWidget* m_places = nullptr;
+    QPushButton* m_use = nullptr;
+};
