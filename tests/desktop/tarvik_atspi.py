@@ -8,33 +8,11 @@ import time
 
 import pyatspi
 
+from atspi_bus import TIMEOUT_SECONDS, application, descendant, wait_for
+
 TEXT = "AB"
 KEY = "12"
 DOUBLE_STRENGTH = "32"
-TIMEOUT_SECONDS = 30
-
-
-def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT_SECONDS
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"FAIL: {what} did not appear on the accessibility bus within {TIMEOUT_SECONDS} s")
-
-
-def application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def descendant(root, role, matches=lambda node: True):
-    return pyatspi.findDescendant(root, lambda node: node.getRole() == role and matches(node))
 
 
 def do_action(node, preferred):

@@ -4,31 +4,12 @@ checks that the window reaches the bus as a window or dialog named by its
 title, not as a plain panel."""
 
 import sys
-import time
 
 import pyatspi
 
-TIMEOUT_SECONDS = 30
+from atspi_bus import application, wait_for
+
 WINDOW_ROLES = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW}
-
-
-def wait_for(what, find):
-    deadline = time.monotonic() + TIMEOUT_SECONDS
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"FAIL: {what} did not appear on the accessibility bus within {TIMEOUT_SECONDS} s")
-
-
-def application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is not None and app.name == name:
-            return app
-    return None
 
 
 def top_level(app, title):
