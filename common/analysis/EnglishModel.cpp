@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <cmath>
-#include <unordered_map>
 
 namespace {
 
@@ -138,22 +137,22 @@ void EnglishModel::buildTriples()
 
 void EnglishModel::buildFoldedRuns(const CharacterCounts& counts)
 {
-    std::unordered_map<std::uint64_t, double> runs;
+    m_foldedRuns.reserve(counts.runs().size());
     for (const auto& [runKey, count] : counts.runs()) {
         const int length = CharacterCounts::runLength(runKey);
         int codes[CharacterCounts::longestRun];
         for (int k = 0; k < length; ++k)
             codes[k] = folded(CharacterCounts::runCode(runKey, k));
-        runs[key(codes, length)] += double(count);
+        m_foldedRuns.add(key(codes, length), double(count), 0.0);
     }
-    for (const auto& [runKey, count] : runs) {
-        const int length = CharacterCounts::runLength(runKey);
+    m_foldedContexts.reserve(counts.runs().size());
+    m_foldedRuns.forEach([this](const RunTable::Entry& run) {
+        const int length = CharacterCounts::runLength(run.key);
         int codes[CharacterCounts::longestRun];
         for (int k = 0; k < length; ++k)
-            codes[k] = CharacterCounts::runCode(runKey, k);
-        m_foldedRuns.add(runKey, count, 0.0);
-        m_foldedContexts.add(key(codes, length - 1), count, 1.0);
-    }
+            codes[k] = CharacterCounts::runCode(run.key, k);
+        m_foldedContexts.add(key(codes, length - 1), run.total, 1.0);
+    });
     for (int c = 0; c < 256; ++c)
         m_singleFoldedShares[folded(c)] += m_singleShares[c];
 }

@@ -20,9 +20,23 @@ public:
     // The entry of key, or nullptr.
     const Entry* find(std::uint64_t key) const;
 
+    // Makes room for count entries at once, so that filling the table does
+    // not move every entry again each time it doubles.
+    void reserve(std::size_t count);
+
+    template <typename Visit>
+    void forEach(Visit visit) const
+    {
+        for (const Entry& entry : m_slots) {
+            if (entry.key != 0)
+                visit(entry);
+        }
+    }
+
 private:
     std::size_t slotOf(std::uint64_t key) const;
     void grow();
+    void rehash(std::size_t slotCount);
 
     std::vector<Entry> m_slots;
     std::size_t m_used = 0;
