@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // analysis-benchmark: how often the analysis finds the key period and the
 // whole key of English texts enciphered with random digit keys, measured on
 // kinds of writing the English model has not seen.

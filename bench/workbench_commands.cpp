@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times a keystroke in the message box and every workbench command on a
 // message of 65,535 characters, from the key press or the click on its button
 // to the window repainted, with the real window on the offscreen platform.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target's check on every file of the given folders, so the
 // corpus and the kept regression inputs are replayed by the ordinary tests.
 #include <QDir>

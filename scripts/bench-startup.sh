@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the suite and prints how long each program takes to show its main
 # window, as a ratio to a minimal Qt program, with its peak memory.
 # Usage: scripts/bench-startup.sh [runs per program, default 15]

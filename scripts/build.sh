@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds the suite into a build folder.
 # Usage: scripts/build.sh BUILD_DIR [extra cmake options...]
 set -euo pipefail

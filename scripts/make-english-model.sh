@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates common/analysis/generated/, the English model's counts and the
 # note of their input files, from English that Debian ships (the list is in
 # tools/prose/EnglishSources.cpp). Installs the packages that hold those

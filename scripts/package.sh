@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the suite without its tests and packs it into a Debian package.
 # Prints the path of the .deb on its standard output, everything else on its
 # standard error.

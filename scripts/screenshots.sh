@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes a screenshot of each program's window at scale factor 1 (on a 1920x1080
 # screen) and 2 (on a 3840x2160 screen), under a virtual display with a window
 # manager, to check that the windows stay legible and laid out alike.

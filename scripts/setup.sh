@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian's archive, whatever the build and the tests need and
 # the machine lacks. Safe to run again: it installs nothing that is present.
 set -euo pipefail

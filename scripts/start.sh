@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the suite and starts one program:
 # vexlab (the default), Tarvik, puzzle, Lensor or Mendrel.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package, installs it on this machine with apt-get, checks
 # that the programs, their menu entries, icons and metainfo are in place and
 # valid, that each installed program starts and that the command-line tool

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the suite with its tests and runs them.
 # With --sanitize the build uses AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

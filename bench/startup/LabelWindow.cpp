@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second yardstick: a main window with one label, so the first text drawn
 // (which loads the font database) is paid as every real program pays it.
 #include <QApplication>

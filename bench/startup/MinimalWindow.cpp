@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the start-up benchmark: a Qt program that only shows an
 // empty main window.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts each program on the X display until its first top-level window is
 // mapped, several times, and prints the median time as a ratio to a minimal
 // Qt program, with the peak memory of each run.

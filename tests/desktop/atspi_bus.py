@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the scripts that drive a program through the accessibility bus share:
 waiting for a node, finding the program and a node of a role below a root."""
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts a program in a virtual display with its own session bus and
 # accessibility bus, then runs a script that drives it through that bus as a
 # screen reader would.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program on a virtual display of the given size with a window
 # manager (openbox), so that windows are framed, maximised and given the focus
 # as on a desktop. SCALE is the device pixel ratio the program is asked for.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the cipher tool through the accessibility bus as a screen reader
 user would: ticks "Bits Times 2" with the check box's own action, types a text,
 presses Cipher and answers the key prompt. The key must then count twice:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Opens a program's secondary window through the accessibility bus, as a
 screen reader user would: chooses its menu entry with the entry's action, then
 checks that the window reaches the bus as a window or dialog named by its

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Vexlore developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the workbench through the accessibility bus as a screen reader
 would: finds a button by its accessible name, presses it with its accessible
 action and reads the value label that the press changes."""

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make-english-model: counts the characters and the runs of 2 to 6
 // characters of the English in tools/prose/EnglishSources.cpp, read as a
 // user would type it, and writes the counts the analysis module's English
