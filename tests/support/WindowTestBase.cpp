@@ -1,0 +1,15 @@
+#include "WindowTestBase.h"
+
+WindowTestBase::WindowTestBase(const QString& program) : m_program(program) { }
+
+WindowTestBase::~WindowTestBase() = default;
+
+void WindowTestBase::openWindow()
+{
+    m_harness = std::make_unique<WindowHarness>(m_program);
+}
+
+void WindowTestBase::closeWindow()
+{
+    m_harness.reset();
+}
