@@ -9,6 +9,7 @@
 
 class ByteLineEdit;
 class QLabel;
+class Workbench;
 
 // One row of 32 display slots under its heading label, with the counter
 // labels under the slots. Each slot stands centred under its number in the
@@ -19,14 +20,22 @@ class SlotRow : public QWidget {
 public:
     // firstSlot is 1 or 33; counters exist up to key position 57, and the
     // last counter of a row runs on under the slots that have none.
-    SlotRow(const QString& headingName, const QString& heading, int firstSlot, QWidget* parent = nullptr);
+    explicit SlotRow(int firstSlot, QWidget* parent = nullptr);
 
     QLabel* heading() const { return m_heading; }
     const QList<ByteLineEdit*>& slotBoxes() const { return m_slots; }
     const QList<QLabel*>& counterLabels() const { return m_counters; }
 
+    // Show the workbench's slots or counters, touching only those that changed.
+    void showSlots(const Workbench& workbench);
+    void showCounters(const Workbench& workbench);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    void slotEdited(int slot, const QByteArray& bytes);
+    void characterRefused(const QString& note);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,6 +43,7 @@ protected:
 private:
     void placeControls();
 
+    int m_firstSlot;
     QLabel* m_heading;
     QList<ByteLineEdit*> m_slots;
     QList<QLabel*> m_counters;

@@ -4,29 +4,27 @@
 
 #pragma once
 
-#include "PluginLibrary.h"
+#include "AnalysisHost.h"
 #include "Workbench.h"
 
 #include <QList>
 #include <QMainWindow>
 
+class AnalysisController;
+class BitStrengthBox;
 class ByteLineEdit;
 class ByteTextEdit;
 class Dialogs;
 class LinePrinter;
-class PeriodChartFactory;
-class QAction;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class ShiftButtons;
 class SlotRow;
-class frmCribPlaces;
-struct CribPlace;
 
 // The workbench window: it forwards every click to the Workbench and shows
 // the Workbench's state in its controls.
-class frmVexlore : public QMainWindow {
+class frmVexlore : public QMainWindow, private AnalysisHost {
     Q_OBJECT
 
 public:
@@ -39,12 +37,9 @@ public:
 private:
     void createControls();
     void createLayout();
-    void createMenus();
     void connectControls();
     void createFileMenu();
-    QWidget* createButtonPairs(int firstPair, int lastPair);
     void createKeyboardAccess();
-    QList<QWidget*> shiftButtonsByRow(int firstPair, int lastPair) const;
 
     void loadFile();
     void loadRecord(const WorkbenchRecord& record);
@@ -60,13 +55,11 @@ private:
     void reverse();
     void transpositionCode();
     void transpositionDecode();
+    void transpose(QString (Workbench::*step)());
     void printMessage();
-    void findKeyPeriod();
-    void choosePeriod(int period);
-    void suggestShifts();
-    QRect slotRowsOnScreen() const;
-    void placeKnownText();
-    void useCribPlace(const CribPlace& place);
+
+    QRect slotRowsOnScreen() const override;
+    void pickBitEntry(int period) override;
 
     // Each show step touches only the controls whose value changed, so that a
     // click on a long message costs no more than what it changes.
@@ -75,9 +68,10 @@ private:
     void showSlots();
     void showCounters();
     void showCounts();
-    void showBitSelection();
+    void showBitSelection() override;
+    void showKey(const QString& note) override;
     // An empty note clears the status bar, so an old refusal does not linger.
-    void showNote(const QString& note);
+    void showNote(const QString& note) override;
 
     Workbench m_workbench;
     Dialogs& m_dialogs;
@@ -86,12 +80,11 @@ private:
     SlotRow* m_firstRow = nullptr;
     SlotRow* m_secondRow = nullptr;
     QList<ByteLineEdit*> m_slots;
-    QList<QLabel*> m_counters;
-    QList<QPushButton*> m_plusButtons;
-    QList<QPushButton*> m_minusButtons;
+    ShiftButtons* m_leftShifts = nullptr;
+    ShiftButtons* m_rightShifts = nullptr;
     ByteTextEdit* m_message = nullptr;
     QByteArray m_shownMessage; // what m_message holds, kept to skip needless refills
-    QComboBox* m_bits = nullptr;
+    BitStrengthBox* m_bits = nullptr;
     ByteLineEdit* m_bitsEdit = nullptr;
     QPushButton* m_load = nullptr;
     QPushButton* m_save = nullptr;
@@ -107,13 +100,5 @@ private:
     QLabel* m_skipCaption = nullptr;
     QLabel* m_skipCount = nullptr;
     QTimer* m_timer = nullptr;
-    QAction* m_findPeriod = nullptr;
-    QAction* m_suggestShifts = nullptr;
-    // The chart window and the library it lives in are opened on first use,
-    // to keep start-up quick.
-    PluginLibrary m_chartLibrary{QStringLiteral("vexlab-charts")};
-    PeriodChartFactory* m_chartFactory = nullptr;
-    QWidget* m_periodChart = nullptr;
-    QAction* m_placeKnownText = nullptr;
-    frmCribPlaces* m_cribPlaces = nullptr; // made on first use
+    AnalysisController* m_analysis = nullptr;
 };

@@ -2,16 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RandomSource.h"
-#include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
+#include "WindowHarness.h"
 #include "SlotRow.h"
-#include "frmLensor.h"
 #include "frmPeriodChart.h"
-#include "frmPuzzle.h"
-#include "frmTool3.h"
-#include "frmTarvik.h"
-#include "frmVexlore.h"
 
 #include <QAction>
 #include <QScreen>
@@ -29,7 +23,6 @@ class ScreenFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void windowFitsTheScreen_data();
@@ -43,10 +36,9 @@ private slots:
 private:
     [[nodiscard]] bool open(const QString& program);
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<RecordingPrinter> m_printer;
-    std::unique_ptr<SystemRandomSource> m_random;
-    std::unique_ptr<QMainWindow> m_window;
+    std::unique_ptr<WindowHarness> m_harness;
+    QMainWindow* m_window = nullptr;
+    ScriptedDialogs* m_dialogs = nullptr;
 };
 
 namespace {
@@ -92,32 +84,17 @@ QList<QWidget*> controlsOf(QWidget* content)
 
 }
 
-void ScreenFitTest::init()
-{
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_printer = std::make_unique<RecordingPrinter>();
-    m_random = std::make_unique<SystemRandomSource>(1);
-}
-
 void ScreenFitTest::cleanup()
 {
-    m_window.reset();
+    m_harness.reset();
 }
 
 bool ScreenFitTest::open(const QString& program)
 {
-    if (program == "vexlab")
-        m_window = std::make_unique<frmVexlore>(*m_dialogs, *m_printer);
-    else if (program == "Tarvik")
-        m_window = std::make_unique<frmTarvik>(*m_dialogs, *m_printer);
-    else if (program == "puzzle")
-        m_window = std::make_unique<frmPuzzle>(*m_random, *m_dialogs);
-    else if (program == "Lensor")
-        m_window = std::make_unique<frmLensor>(*m_dialogs);
-    else
-        m_window = std::make_unique<frmTool3>(*m_dialogs);
-    m_window->showMaximized();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    m_harness = std::make_unique<WindowHarness>(program, WindowHarness::Shown::Maximized);
+    m_window = &m_harness->window();
+    m_dialogs = &m_harness->seams.dialogs;
+    if (!QTest::qWaitForWindowExposed(m_window))
         return false;
     // The window manager maximises the window a moment after it maps it.
     QTest::qWait(300);
@@ -163,7 +140,7 @@ void ScreenFitTest::everyControlCanBeScrolledIntoView()
             const QPoint centre = control->mapTo(area->widget(), control->rect().center());
             area->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 2, control->height() / 2 + 2);
         }
-        QRect shown = availableArea().intersected(globalRect(m_window.get()));
+        QRect shown = availableArea().intersected(globalRect(m_window));
         for (QScrollArea* area : areas)
             shown = shown.intersected(globalRect(area->viewport()));
         const QRect where = globalRect(control);

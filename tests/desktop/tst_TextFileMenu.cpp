@@ -2,16 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ByteTextEdit.h"
 #include "PlainText.h"
-#include "RandomSource.h"
-#include "RecordingPrinter.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
+#include "WindowHarness.h"
 #include "TempFolder.h"
-#include "frmLensor.h"
-#include "frmPuzzle.h"
-#include "frmTarvik.h"
-#include "frmTool3.h"
-#include "frmVexlore.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -28,7 +22,6 @@ class TextFileMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void exportThenImportKeepsEveryCode_data();
@@ -45,10 +38,9 @@ private:
     ByteTextEdit* textBox() const { return m_window->findChild<ByteTextEdit*>(); }
     void press(const QKeySequence& key);
 
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<RecordingPrinter> m_printer;
-    std::unique_ptr<SystemRandomSource> m_random;
-    std::unique_ptr<QMainWindow> m_window;
+    std::unique_ptr<WindowHarness> m_harness;
+    QMainWindow* m_window = nullptr;
+    ScriptedDialogs* m_dialogs = nullptr;
 };
 
 namespace {
@@ -70,34 +62,19 @@ void addProgramRows()
 
 }
 
-void TextFileMenuTest::init()
-{
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_printer = std::make_unique<RecordingPrinter>();
-    m_random = std::make_unique<SystemRandomSource>(1);
-}
-
 void TextFileMenuTest::cleanup()
 {
-    m_window.reset();
+    m_harness.reset();
 }
 
 bool TextFileMenuTest::open(const QString& program)
 {
-    if (program == "vexlab")
-        m_window = std::make_unique<frmVexlore>(*m_dialogs, *m_printer);
-    else if (program == "Tarvik")
-        m_window = std::make_unique<frmTarvik>(*m_dialogs, *m_printer);
-    else if (program == "puzzle")
-        m_window = std::make_unique<frmPuzzle>(*m_random, *m_dialogs);
-    else if (program == "Lensor")
-        m_window = std::make_unique<frmLensor>(*m_dialogs);
-    else
-        m_window = std::make_unique<frmTool3>(*m_dialogs);
+    m_harness = std::make_unique<WindowHarness>(program);
+    m_window = &m_harness->window();
+    m_dialogs = &m_harness->seams.dialogs;
     m_window->resize(1600, 900);
-    m_window->show();
     m_window->activateWindow();
-    return QTest::qWaitForWindowActive(m_window.get());
+    return QTest::qWaitForWindowActive(m_window);
 }
 
 // Typed while the text box has the focus, as a user would.

@@ -2,14 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RecordingPrinter.h"
-#include "ScriptedDialogs.h"
+#include "WindowHarness.h"
 #include "frmVexlore.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+
+#include <memory>
 
 // A bit strength typed into the workbench's list box with the keyboard, with
 // the focus in a window on a desktop: the box keeps exactly what was typed.
@@ -23,22 +24,21 @@ private slots:
     void typedTextStaysAsTyped();
 
 private:
-    ScriptedDialogs m_dialogs;
-    RecordingPrinter m_printer;
+    std::unique_ptr<WindowHarness> m_harness;
     frmVexlore* m_window = nullptr;
 };
 
 void TypedBitStrengthTest::initTestCase()
 {
-    m_window = new frmVexlore(m_dialogs, m_printer);
-    m_window->showMaximized();
+    m_harness = std::make_unique<WindowHarness>(QStringLiteral("vexlab"), WindowHarness::Shown::Maximized);
+    m_window = &m_harness->windowAs<frmVexlore>();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
 void TypedBitStrengthTest::cleanupTestCase()
 {
-    delete m_window;
+    m_harness.reset();
 }
 
 void TypedBitStrengthTest::typedTextStaysAsTyped_data()

@@ -35,9 +35,13 @@ QStringList WindowHarness::programs()
             QStringLiteral("Mendrel")};
 }
 
-WindowHarness::WindowHarness(const QString& program) : m_program(program), m_window(openWindow(program, seams))
+WindowHarness::WindowHarness(const QString& program, Shown shown)
+    : m_program(program), m_window(openWindow(program, seams))
 {
-    m_window->show();
+    if (shown == Shown::Maximized)
+        m_window->showMaximized();
+    else
+        m_window->show();
 }
 
 QString WindowHarness::textBoxName() const

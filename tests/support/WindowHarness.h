@@ -18,7 +18,10 @@ public:
     // "vexlab", "Tarvik", "puzzle", "Lensor" or "Mendrel".
     static QStringList programs();
 
-    explicit WindowHarness(const QString& program);
+    // Shown as the programs show it, or at its normal size for tests that
+    // lay it out themselves.
+    enum class Shown { Normal, Maximized };
+    explicit WindowHarness(const QString& program, Shown shown = Shown::Normal);
 
     WindowSeams seams;
 

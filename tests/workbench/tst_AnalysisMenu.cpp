@@ -40,9 +40,6 @@ public:
     AnalysisMenuTest() : WindowTest(QStringLiteral("vexlab")) { }
 
 private slots:
-    void init();
-    void cleanup();
-
     void menuHoldsBothEntriesAndChartIsMadeOnFirstUse();
     void chartShowsEveryPeriodWithBestMarked_data();
     void chartShowsEveryPeriodWithBestMarked();
@@ -53,13 +50,6 @@ private slots:
     void loadClosesRankingOfOldMessage();
 
 private:
-    template <typename T> T* control(QWidget* parent, const QString& name) const
-    {
-        T* found = parent->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     void click(QWidget* parent, const QString& buttonName)
     {
         QTest::mouseClick(control<QPushButton>(parent, buttonName), Qt::LeftButton);
@@ -105,16 +95,6 @@ QList<int> periodsInList(QTreeWidget* list)
     return periods;
 }
 
-}
-
-void AnalysisMenuTest::init()
-{
-    openWindow();
-}
-
-void AnalysisMenuTest::cleanup()
-{
-    closeWindow();
 }
 
 void AnalysisMenuTest::trigger(const QString& entry)

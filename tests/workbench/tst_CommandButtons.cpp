@@ -28,9 +28,6 @@ public:
     CommandButtonsTest() : WindowTest(QStringLiteral("vexlab")) { }
 
 private slots:
-    void init();
-    void cleanup();
-
     void everyShiftButtonMovesItsPosition();
     void countersShowSignedValuesUnderRepeats();
     void refusalsAreNotedInStatusBar();
@@ -47,16 +44,6 @@ private:
     void load(const WorkbenchRecord& record);
     void selectBits(int entry);
 };
-
-void CommandButtonsTest::init()
-{
-    openWindow();
-}
-
-void CommandButtonsTest::cleanup()
-{
-    closeWindow();
-}
 
 void CommandButtonsTest::load(const WorkbenchRecord& record)
 {

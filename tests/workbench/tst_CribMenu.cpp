@@ -6,10 +6,9 @@
 #include "ControlNames.h"
 #include "DigitKey.h"
 #include "EnglishPassage.h"
-#include "RecordingPrinter.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
-#include "TempFolder.h"
+#include "WindowTest.h"
 #include "frmCribPlaces.h"
 #include "frmVexlore.h"
 
@@ -24,56 +23,27 @@
 
 // Place Known Text through the Analysis menu: the typed word is placed in the
 // message, Use This Place sets the counters, and only Apply deciphers.
-class CribMenuTest : public QObject {
+class CribMenuTest : public WindowTest<frmVexlore> {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    CribMenuTest() : WindowTest(QStringLiteral("vexlab")) { }
 
+private slots:
     void placedWordDeciphersAfterApply_data();
     void placedWordDeciphersAfterApply();
     void wordThatFitsNowhereSaysSo();
 
 private:
-    template <typename T> T* control(QWidget* parent, const QString& name) const
-    {
-        T* found = parent->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     void placeKnownText(const QString& typed);
     void loadMessage(const QByteArray& message);
-    QString messageShown() const { return control<QPlainTextEdit>(m_window, QStringLiteral("rtfMessage"))->toPlainText(); }
-
-    ScriptedDialogs* m_dialogs = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    TempFolder* m_folder = nullptr;
-    frmVexlore* m_window = nullptr;
+    QString messageShown() const { return control<QPlainTextEdit>(QStringLiteral("rtfMessage"))->toPlainText(); }
 };
 
 namespace {
 
 const QByteArray kKey = "314159265358";
 
-}
-
-void CribMenuTest::init()
-{
-    m_dialogs = new ScriptedDialogs;
-    m_printer = new RecordingPrinter;
-    m_folder = new TempFolder;
-    m_window = new frmVexlore(*m_dialogs, *m_printer);
-    m_window->show();
-}
-
-void CribMenuTest::cleanup()
-{
-    delete m_window;
-    delete m_folder;
-    delete m_printer;
-    delete m_dialogs;
 }
 
 void CribMenuTest::placeKnownText(const QString& typed)
@@ -92,7 +62,7 @@ void CribMenuTest::loadMessage(const QByteArray& message)
 {
     m_folder->write("cipher.txt", Records::encode(TextRecord{message}));
     m_dialogs->fileAnswers << m_folder->path("cipher.txt");
-    QTest::mouseClick(control<QPushButton>(m_window, QStringLiteral("cmdLoad")), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("cmdLoad")), Qt::LeftButton);
     QCOMPARE(m_window->workbench().message(), message);
 }
 
@@ -112,12 +82,12 @@ void CribMenuTest::placedWordDeciphersAfterApply()
     const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(kKey)).text;
     loadMessage(cipher);
     if (bitEntry >= 0)
-        control<QComboBox>(m_window, QStringLiteral("cboBits"))->setCurrentIndex(bitEntry);
+        control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(bitEntry);
     m_window->tickTimer();
 
     // "the river rose" stands at position 6 of the passage.
     placeKnownText(QStringLiteral("the river rose"));
-    auto* window = control<frmCribPlaces>(m_window, QStringLiteral("frmCribPlaces"));
+    auto* window = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Place Known Text"));
     auto* list = control<QTreeWidget>(window, QStringLiteral("lstPlaces"));
@@ -130,14 +100,14 @@ void CribMenuTest::placedWordDeciphersAfterApply()
     QCOMPARE(m_window->workbench().message(), cipher);
 
     QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdUsePlace")), Qt::LeftButton);
-    QCOMPARE(control<QComboBox>(m_window, QStringLiteral("cboBits"))->currentText(), QStringLiteral("96 Bit Encryption"));
+    QCOMPARE(control<QComboBox>(QStringLiteral("cboBits"))->currentText(), QStringLiteral("96 Bit Encryption"));
     for (int position = 1; position <= kKey.size(); ++position) {
-        QCOMPARE(control<QLabel>(m_window, ControlNames::counterName(position))->text(),
+        QCOMPARE(control<QLabel>(ControlNames::counterName(position))->text(),
                  QString::number(-DigitKey::shiftValue(kKey[position - 1])));
     }
     QCOMPARE(messageShown(), ByteText::toDisplay(cipher, ByteText::Box::MultiLine));
 
-    QTest::mouseClick(control<QPushButton>(m_window, QStringLiteral("cmdApply")), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("cmdApply")), Qt::LeftButton);
     QCOMPARE(messageShown(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
 }
 
@@ -146,7 +116,7 @@ void CribMenuTest::wordThatFitsNowhereSaysSo()
     // Every code of the message is below "z" minus 9, so "zz" needs shifts below 0 everywhere.
     loadMessage(QByteArray("AAAA BBBB CCCC"));
     placeKnownText(QStringLiteral("zz"));
-    auto* window = control<frmCribPlaces>(m_window, QStringLiteral("frmCribPlaces"));
+    auto* window = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
     QVERIFY(control<QLabel>(window, QStringLiteral("lblPlaces"))->text().contains(QStringLiteral("fit nowhere")));
     QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstPlaces"))->topLevelItemCount(), 0);
     QVERIFY(!control<QPushButton>(window, QStringLiteral("cmdUsePlace"))->isEnabled());

@@ -26,9 +26,6 @@ public:
     frmVexloreTest() : WindowTest(QStringLiteral("vexlab")) { }
 
 private slots:
-    void init();
-    void cleanup();
-
     void opensWithTitleControlsAndPrompt();
     void shiftButtonsHaveNamesCaptionsAndPlaces_data();
     void shiftButtonsHaveNamesCaptionsAndPlaces();
@@ -42,16 +39,6 @@ private slots:
 private:
     QString slotShown(int slot) const { return control<QLineEdit>(ControlNames::slotName(slot))->text(); }
 };
-
-void frmVexloreTest::init()
-{
-    openWindow();
-}
-
-void frmVexloreTest::cleanup()
-{
-    closeWindow();
-}
 
 void frmVexloreTest::opensWithTitleControlsAndPrompt()
 {

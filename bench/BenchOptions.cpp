@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BenchOptions.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+Options parse(int argc, char* argv[])
+{
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        if (arg == QLatin1String("--trials"))
+            options.trials = std::max(1, value.toInt());
+        else if (arg == QLatin1String("--keys"))
+            options.keysOnly = std::max(1, value.toInt());
+        else if (arg == QLatin1String("--seed"))
+            options.seed = value.toUInt();
+        else if (arg == QLatin1String("--ablation"))
+            options.ablation = value == QLatin1String("on");
+        else if (arg == QLatin1String("--kind"))
+            options.kind = value;
+        else if (arg == QLatin1String("--without") && value == QLatin1String("triple"))
+            options.parts.tripleLattice = false;
+        else if (arg == QLatin1String("--without") && value == QLatin1String("pairs"))
+            options.parts.pairLattice = false;
+        else if (arg == QLatin1String("--without") && value == QLatin1String("refiner"))
+            options.parts.refiner = false;
+        else if (arg == QLatin1String("--without") && value == QLatin1String("beam"))
+            options.parts.beam = false;
+        else
+            std::fprintf(stderr, "analysis-benchmark: ignored: %s %s\n", argv[i], argv[i + 1]);
+    }
+    return options;
+}
+
+QString partsLeftOut(const KeySearchParts& parts)
+{
+    QStringList out;
+    if (!parts.tripleLattice)
+        out << QStringLiteral("triple lattice");
+    if (!parts.pairLattice)
+        out << QStringLiteral("pair lattice");
+    if (!parts.refiner)
+        out << QStringLiteral("refiner");
+    if (!parts.beam)
+        out << QStringLiteral("beam");
+    return out.isEmpty() ? QStringLiteral("none") : out.join(QStringLiteral(", "));
+}

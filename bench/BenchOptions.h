@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ShiftSuggester.h"
+
+#include <QString>
+
+struct Options {
+    int keysOnly = 0; // characters per key position of a quick key-only run, or 0
+    int trials = 20;
+    unsigned seed = 1;
+    QString kind;
+    KeySearchParts parts;
+    bool ablation = false;
+};
+
+// The options of the command line; anything else is reported and ignored.
+Options parse(int argc, char* argv[]);
+// The parts of the key search left out, for the report's first line.
+QString partsLeftOut(const KeySearchParts& parts);

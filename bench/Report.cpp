@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Report.h"
+
+#include <cstdio>
+
+namespace {
+
+void printSpecialRows(const std::vector<KindFigures>& all)
+{
+    std::printf("\nCribs of 8 characters from the plain text, right period given, periods 8-57; "
+                "doubled keys (half lengths 4-56, so periods 8-57), right period given\n\n"
+                "| kind | crib: place first, 1 char/position | ms | crib: key in full, 2 chars/position | ms "
+                "| doubled key in full, 2 chars/position | ms |\n|---|---:|---:|---:|---:|---:|---:|\n");
+    Tally place, key, doubled;
+    for (const KindFigures& figures : all) {
+        std::printf("| %s | %.1f%% | %.1f | %.1f%% | %.1f | %.1f%% | %.1f |\n", qPrintable(figures.kind),
+                    figures.cribPlace.share(), figures.cribPlace.meanMs(), figures.cribKey.share(),
+                    figures.cribKey.meanMs(), figures.doubled.share(), figures.doubled.meanMs());
+        place.add(figures.cribPlace);
+        key.add(figures.cribKey);
+        doubled.add(figures.doubled);
+    }
+    std::printf("| **all kinds** | **%.1f%%** | %.1f | **%.1f%%** | %.1f | **%.1f%%** | %.1f |\n", place.share(),
+                place.meanMs(), key.share(), key.meanMs(), doubled.share(), doubled.meanMs());
+}
+
+void printTable(const char* title, const std::vector<KindFigures>& all, const std::vector<Tally> KindFigures::*column)
+{
+    std::printf("\n%s, by kind left out of the model (rows) and characters per key position (columns)\n\n| kind |",
+                title);
+    for (int c : charactersPerPosition)
+        std::printf(" %d |", c);
+    std::printf("\n|---|");
+    for (std::size_t c = 0; c < charactersPerPosition.size(); ++c)
+        std::printf("---:|");
+    std::printf("\n");
+    std::vector<Tally> total(charactersPerPosition.size());
+    for (const KindFigures& figures : all) {
+        std::printf("| %s |", qPrintable(figures.kind));
+        for (std::size_t c = 0; c < charactersPerPosition.size(); ++c) {
+            std::printf(" %.1f%% |", (figures.*column)[c].share());
+            total[c].add((figures.*column)[c]);
+        }
+        std::printf("\n");
+    }
+    std::printf("| **all kinds** |");
+    for (const Tally& tally : total)
+        std::printf(" **%.1f%%** |", tally.share());
+    std::printf("\n");
+}
+
+void printTimes(const std::vector<KindFigures>& all)
+{
+    std::printf("\nTime per analysis, all kinds (ms; mean, and slowest of all trials)\n\n"
+                "| chars/position | period search | slowest | key search | slowest |\n|---:|---:|---:|---:|---:|\n");
+    for (std::size_t c = 0; c < charactersPerPosition.size(); ++c) {
+        Tally period, key;
+        for (const KindFigures& figures : all) {
+            period.add(figures.period[c]);
+            key.add(figures.key[c]);
+        }
+        std::printf("| %d | %.1f | %.1f | %.1f | %.1f |\n", charactersPerPosition[c], period.meanMs(), period.slowest,
+                    key.meanMs(), key.slowest);
+    }
+}
+
+}
+
+void printAblation(const std::vector<std::vector<Tally>>& tallies)
+{
+    std::printf("\nKey search with a part left out: key in full, periods %d-57, all kinds left out in turn\n\n"
+                "| key search |", shortestKeyPeriod);
+    for (int c : ablationLengths)
+        std::printf(" %d char/position | ms |", c);
+    std::printf("\n|---|");
+    for (std::size_t c = 0; c < ablationLengths.size(); ++c)
+        std::printf("---:|---:|");
+    std::printf("\n");
+    for (std::size_t a = 0; a < ablations.size(); ++a) {
+        std::printf("| %s |", ablations[a].first);
+        for (const Tally& tally : tallies[a])
+            std::printf(" %.1f%% | %.1f |", tally.share(), tally.meanMs());
+        std::printf("\n");
+    }
+}
+
+void printFigures(const std::vector<KindFigures>& all)
+{
+    std::printf("\n## By kind of writing left out of the model (%zu kinds so far)\n", all.size());
+    printTable("Period ranked first (periods 1-57, passages of at least 64 characters)", all, &KindFigures::period);
+    printTable("Key recovered in full (right period given, periods 8-57)", all, &KindFigures::key);
+    printTimes(all);
+    printSpecialRows(all);
+}

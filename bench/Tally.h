@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "DigitKey.h"
+#include "ShiftSuggester.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+inline const std::vector<int> charactersPerPosition = {1, 2, 3, 4, 6, 8, 16};
+inline constexpr int longestPeriod = DigitKey::kLongestPeriod;
+inline constexpr int shortestKeyPeriod = 8;
+inline constexpr qsizetype shortestPeriodText = 64;
+
+enum class Digits { ZeroToNine, OneToNine };
+
+// The key search with each of its parts left out in turn.
+inline const std::vector<std::pair<const char*, KeySearchParts>> ablations = {
+    {"every part", {}},
+    {"without the triple lattice", {false, true, true, true}},
+    {"without the pair lattice", {true, false, true, true}},
+    {"without the refiner", {true, true, false, true}},
+    {"without the beam", {true, true, true, false}},
+};
+inline const std::vector<int> ablationLengths = {1, 2, 4};
+
+struct Tally {
+    int trials = 0;
+    int hits = 0;
+    double milliseconds = 0;
+    double slowest = 0;
+    void add(bool hit, double ms)
+    {
+        ++trials;
+        hits += hit ? 1 : 0;
+        milliseconds += ms;
+        slowest = std::max(slowest, ms);
+    }
+    void add(const Tally& other)
+    {
+        trials += other.trials;
+        hits += other.hits;
+        milliseconds += other.milliseconds;
+        slowest = std::max(slowest, other.slowest);
+    }
+    double share() const { return trials ? 100.0 * hits / trials : 0.0; }
+    double meanMs() const { return trials ? milliseconds / trials : 0.0; }
+};
+
+// Figures of one kind, by characters per key position, and for cribs and
+// doubled keys.
+struct KindFigures {
+    QString kind;
+    std::vector<Tally> period, key;
+    Tally cribPlace, cribKey, doubled;
+    KindFigures()
+        : period(charactersPerPosition.size())
+        , key(charactersPerPosition.size())
+    {
+    }
+};

@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Trials.h"
+
+#include "Transposition.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+// A key whose digits repeat with a shorter period (such as 3535) is a key of
+// that period too: the analysis should then name the shorter one.
+int smallestPeriod(const QList<int>& key)
+{
+    for (int p = 1; p < key.size(); ++p) {
+        bool repeats = key.size() % p == 0;
+        for (qsizetype i = p; repeats && i < key.size(); ++i)
+            repeats = key[i] == key[i % p];
+        if (repeats)
+            return p;
+    }
+    return int(key.size());
+}
+
+double msSince(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+bool findsPeriod(Bench& bench, const QByteArray& cipher, int period, int steps, double* ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QList<PeriodScore> ranking = bench.finder.rank(cipher);
+    *ms = msSince(timer);
+    return !ranking.isEmpty() && ranking.first().period == period && ranking.first().decodeSteps == steps;
+}
+
+bool findsKey(Bench& bench, const QByteArray& cipher, const QList<int>& key, double* ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QList<int> shifts = bench.suggester.suggest(cipher, int(key.size()));
+    *ms = msSince(timer);
+    return shifts == key;
+}
+
+Digits digitsOfTrial(int trial)
+{
+    return trial % 2 == 0 ? Digits::ZeroToNine : Digits::OneToNine;
+}
+
+}
+
+void runTrials(Bench& bench, const Options& options, KindFigures& figures)
+{
+    for (std::size_t c = 0; c < charactersPerPosition.size(); ++c) {
+        for (int period = 1; period <= DigitKey::kLongestPeriod; ++period) {
+            for (int trial = 0; trial < options.trials; ++trial) {
+                const QList<int> key = bench.key(period, digitsOfTrial(trial));
+                const qsizetype length = qsizetype(charactersPerPosition[c]) * period;
+                double ms = 0;
+                if (period >= shortestKeyPeriod) {
+                    const bool keyFound = findsKey(bench, Bench::encipher(bench.passage(length), key), key, &ms);
+                    figures.key[c].add(keyFound, ms);
+                }
+                const QByteArray cipher = Bench::encipher(bench.passage(std::max(length, shortestPeriodText)), key);
+                const bool periodFound = findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms);
+                figures.period[c].add(periodFound, ms);
+            }
+        }
+        std::fprintf(stderr, "%s: done %d characters per key position\n", qPrintable(figures.kind),
+                     charactersPerPosition[c]);
+    }
+}
+
+// An 8-character crib taken from the plain text: at 1 character per key
+// position is its place ranked first, at 2 is the whole key right?
+void runCribTrials(Bench& bench, const Options& options, KindFigures& figures)
+{
+    constexpr qsizetype cribLength = 8;
+    for (int period = shortestKeyPeriod; period <= longestPeriod; ++period) {
+        for (int trial = 0; trial < options.trials; ++trial) {
+            for (int perPosition : {1, 2}) {
+                const QList<int> key = bench.key(period, digitsOfTrial(trial));
+                const QByteArray plain = bench.passage(qsizetype(perPosition) * period);
+                const qsizetype at = bench.randomBelow(plain.size() - cribLength + 1);
+                const QByteArray cipher = Bench::encipher(plain, key);
+                QElapsedTimer timer;
+                timer.start();
+                const QList<CribPlace> places = bench.placer.place(cipher, plain.mid(at, cribLength), {period}, 1);
+                const double ms = msSince(timer);
+                if (perPosition == 1)
+                    figures.cribPlace.add(!places.isEmpty() && places.first().position == at, ms);
+                else
+                    figures.cribKey.add(!places.isEmpty() && places.first().shifts == key, ms);
+            }
+        }
+    }
+}
+
+// Doubled keys as the cipher tool makes them: random digits followed by
+// their reverse, cut at 57; 2 characters per key position of the doubled key.
+void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures)
+{
+    for (int half = shortestKeyPeriod / 2; half <= longestPeriod - 1; ++half) {
+        for (int trial = 0; trial < options.trials; ++trial) {
+            QList<int> key = bench.key(half, digitsOfTrial(trial));
+            for (int i = half - 1; i >= 0; --i)
+                key.append(key[i]);
+            key = key.first(std::min<qsizetype>(key.size(), longestPeriod));
+            const QByteArray cipher = Bench::encipher(bench.passage(2 * key.size()), key);
+            double ms = 0;
+            const bool found = findsKey(bench, cipher, key, &ms);
+            figures.doubled.add(found, ms);
+        }
+    }
+}
+
+void printRiffles(Bench& bench, const Options& options)
+{
+    constexpr int characters = 16;
+    std::printf("\nRiffle steps applied after enciphering, %d characters per key position, periods 1-57\n\n",
+                characters);
+    std::printf("| Code steps | period and steps found first | ms per period search |\n|---:|---:|---:|\n");
+    for (int steps = 1; steps <= PeriodFinder::mostDecodeSteps; ++steps) {
+        Tally tally;
+        for (int period = 1; period <= DigitKey::kLongestPeriod; ++period) {
+            for (int trial = 0; trial < options.trials; ++trial) {
+                const QList<int> key = bench.key(period, digitsOfTrial(trial));
+                QByteArray cipher = Bench::encipher(bench.passage(qsizetype(characters) * period), key);
+                for (int s = 0; s < steps; ++s)
+                    cipher = Transposition::code(cipher);
+                double ms = 0;
+                const bool found = findsPeriod(bench, cipher, smallestPeriod(key), steps, &ms);
+                tally.add(found, ms);
+            }
+        }
+        std::printf("| %d | %.1f%% | %.2f |\n", steps, tally.share(), tally.meanMs());
+    }
+}
+
+void printLongTexts(Bench& bench)
+{
+    constexpr int runs = 3;
+    std::printf("\nLonger texts, period 57 (mean of %d runs)\n\n", runs);
+    std::printf("| characters | ms per period search | found | ms per key | slowest | key in full |\n"
+                "|---:|---:|---:|---:|---:|---:|\n");
+    for (qsizetype length : {qsizetype(1000), qsizetype(4000), qsizetype(65535)}) {
+        Tally periods, keys;
+        for (int run = 0; run < runs; ++run) {
+            const QList<int> key = bench.key(longestPeriod, Digits::ZeroToNine);
+            const QByteArray cipher = Bench::encipher(bench.passage(length), key);
+            double ms = 0;
+            const bool periodFound = findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms);
+            periods.add(periodFound, ms);
+            const bool keyFound = findsKey(bench, cipher, key, &ms);
+            keys.add(keyFound, ms);
+        }
+        std::printf("| %lld | %.1f | %d/%d | %.1f | %.1f | %d/%d |\n", (long long)length, periods.meanMs(),
+                    periods.hits, runs, keys.meanMs(), keys.slowest, keys.hits, runs);
+    }
+}
+
+Tally keysOnly(Bench& bench, const Options& options, int perPosition, const ShiftSuggester& suggester)
+{
+    Tally tally;
+    for (int period = shortestKeyPeriod; period <= longestPeriod; ++period) {
+        for (int trial = 0; trial < options.trials; ++trial) {
+            const QList<int> key = bench.key(period, digitsOfTrial(trial));
+            double ms = 0;
+            const QByteArray cipher = Bench::encipher(bench.passage(qsizetype(perPosition) * period), key);
+            QElapsedTimer timer;
+            timer.start();
+            const bool found = suggester.suggest(cipher, period) == key;
+            ms = msSince(timer);
+            tally.add(found, ms);
+        }
+    }
+    return tally;
+}

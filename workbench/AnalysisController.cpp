@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AnalysisController.h"
+
+#include "AnalysisHost.h"
+#include "BusyPointer.h"
+#include "ByteText.h"
+#include "Dialogs.h"
+#include "KeyAnalysis.h"
+#include "PeriodChartFactory.h"
+#include "Workbench.h"
+#include "frmCribPlaces.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+// Characters shown on each side of a known text's place.
+constexpr qsizetype kCribMargin = 24;
+
+}
+
+AnalysisController::AnalysisController(QMainWindow& window, AnalysisHost& host, Workbench& workbench,
+                                       Dialogs& dialogs)
+    : QObject(&window), m_window(window), m_host(host), m_workbench(workbench), m_dialogs(dialogs)
+{
+    createMenu();
+}
+
+void AnalysisController::createMenu()
+{
+    // Alt+A opens the menu from the keyboard.
+    QMenu* analysis = m_window.menuBar()->addMenu(QStringLiteral("&Analysis"));
+    analysis->setObjectName(QStringLiteral("mnuAnalysis"));
+    QAction* findPeriod = analysis->addAction(QStringLiteral("Find Key Period..."));
+    findPeriod->setObjectName(QStringLiteral("mnuFindPeriod"));
+    QAction* suggest = analysis->addAction(QStringLiteral("Suggest Shifts"));
+    suggest->setObjectName(QStringLiteral("mnuSuggestShifts"));
+    QAction* placeKnown = analysis->addAction(QStringLiteral("Place Known Text..."));
+    placeKnown->setObjectName(QStringLiteral("mnuPlaceKnownText"));
+    connect(findPeriod, &QAction::triggered, this, &AnalysisController::findKeyPeriod);
+    connect(suggest, &QAction::triggered, this, &AnalysisController::suggestShifts);
+    connect(placeKnown, &QAction::triggered, this, &AnalysisController::placeKnownText);
+}
+
+void AnalysisController::hideWindows()
+{
+    if (m_periodChart)
+        m_periodChart->hide();
+    if (m_cribPlaces)
+        m_cribPlaces->hide();
+}
+
+void AnalysisController::findKeyPeriod()
+{
+    QList<PeriodScore> ranking;
+    QString advice;
+    {
+        BusyPointer busy;
+        ranking = KeyAnalysis::rankPeriods(m_workbench);
+        advice = KeyAnalysis::advice(ranking);
+        if (!ranking.isEmpty() && ranking.first().decodeSteps == 0) {
+            if (const QString note = KeyAnalysis::mirrorNote(m_workbench, ranking.first().period); !note.isEmpty())
+                advice += QLatin1Char(' ') + note;
+        }
+    }
+    if (!openPeriodChart())
+        return;
+    m_chartFactory->showRanking(m_periodChart, ranking, advice);
+    // Where the user has put an open ranking, it stays.
+    if (!m_periodChart->isVisible())
+        m_chartFactory->placeBelow(m_periodChart, m_host.slotRowsOnScreen());
+    showWindow(m_periodChart);
+}
+
+bool AnalysisController::openPeriodChart()
+{
+    if (m_periodChart)
+        return true;
+    m_chartFactory = m_chartLibrary.instance<PeriodChartFactory>();
+    if (!m_chartFactory) {
+        m_dialogs.showError(m_chartLibrary.errorString());
+        return false;
+    }
+    m_periodChart = m_chartFactory->createWindow(&m_window, [this](int period) { choosePeriod(period); });
+    return true;
+}
+
+// As if the user had picked the period's entry from the bit list: the next
+// tick takes the key period from it.
+void AnalysisController::choosePeriod(int period)
+{
+    const QString note = m_workbench.choosePeriod(period);
+    if (!note.isEmpty()) {
+        m_host.showNote(note);
+        return;
+    }
+    m_host.pickBitEntry(period);
+    m_host.showBitSelection();
+    m_host.showNote(QString());
+}
+
+void AnalysisController::suggestShifts()
+{
+    QString note;
+    {
+        BusyPointer busy;
+        note = KeyAnalysis::suggestShifts(m_workbench);
+    }
+    m_host.showKey(note);
+}
+
+void AnalysisController::placeKnownText()
+{
+    const std::optional<QString> typed
+        = m_dialogs.prompt(QStringLiteral("Known text (a word or phrase you expect in the plain text):"));
+    if (!typed || typed->isEmpty())
+        return;
+    const std::optional<QByteArray> crib = ByteText::fromDisplay(*typed, ByteText::Box::SingleLine);
+    if (!crib) {
+        m_host.showNote(QStringLiteral("The known text has a character without a code; nothing was placed."));
+        return;
+    }
+    QList<frmCribPlaces::Row> rows;
+    {
+        BusyPointer busy;
+        for (const CribPlace& place : KeyAnalysis::placeCrib(m_workbench, *crib))
+            rows.append({place, KeyAnalysis::textAround(m_workbench, place, crib->size(), kCribMargin)});
+    }
+    if (!m_cribPlaces) {
+        m_cribPlaces = new frmCribPlaces(&m_window);
+        connect(m_cribPlaces, &frmCribPlaces::placeChosen, this, &AnalysisController::useCribPlace);
+    }
+    m_cribPlaces->showPlaces(KeyAnalysis::cribSummary(m_workbench, *crib, rows.size()), rows);
+    showWindow(m_cribPlaces);
+}
+
+void AnalysisController::useCribPlace(const CribPlace& place)
+{
+    const QString note = KeyAnalysis::usePlace(m_workbench, place);
+    if (note.isEmpty())
+        m_host.pickBitEntry(place.period);
+    m_host.showBitSelection();
+    m_host.showKey(note);
+}
+
+void AnalysisController::showWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
