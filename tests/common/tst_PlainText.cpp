@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Vexlore developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EveryCode.h"
 #include "PlainText.h"
 #include "PlainTextFile.h"
 #include "RecordFile.h"
@@ -22,18 +23,6 @@ private slots:
     void loadNotesPlainText_data();
     void loadNotesPlainText();
 };
-
-namespace {
-
-QByteArray everyCode()
-{
-    QByteArray codes;
-    for (int code = 0; code < 256; ++code)
-        codes += char(code);
-    return codes;
-}
-
-}
 
 // Lone CR and lone LF, the pair CR LF, TAB, the control codes and the five
 // codes Windows-1252 leaves unassigned all come back as they were.

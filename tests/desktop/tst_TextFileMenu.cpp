@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Vexlore developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ByteTextEdit.h"
+#include "EveryCode.h"
 #include "PlainText.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
@@ -44,14 +45,6 @@ private:
 };
 
 namespace {
-
-QByteArray everyCode()
-{
-    QByteArray codes;
-    for (int code = 0; code < 256; ++code)
-        codes += char(code);
-    return codes;
-}
 
 void addProgramRows()
 {
