@@ -22,4 +22,6 @@ struct FileDialogSetup {
     QString defaultSuffix() const;
     // The initial name, unless it is only a pattern such as "*.Txt".
     QString initialFileName() const;
+
+    bool operator==(const FileDialogSetup&) const = default;
 };

@@ -54,11 +54,7 @@ void TarvikFilesTest::saveWritesRecord()
     click("cmdSave");
     QCOMPARE(m_dialogs->errors, QStringList());
     QCOMPARE(m_folder->read("Tarvik.txt"), bytes);
-    const FileDialogSetup& setup = m_dialogs->saveSetups.value(0);
-    QCOMPARE(setup.title, QStringLiteral("File Save"));
-    QCOMPARE(setup.filter, QStringLiteral("*.*"));
-    QCOMPARE(setup.initialName, QStringLiteral("Tarvik"));
-    QCOMPARE(setup.defaultExtension, QStringLiteral("txt"));
+    QCOMPARE(m_dialogs->saveSetups.value(0), (FileDialogSetup{"File Save", "*.*", "Tarvik", "txt"}));
 }
 
 void TarvikFilesTest::load_data()
@@ -90,11 +86,8 @@ void TarvikFilesTest::load()
     QVERIFY(check->isChecked());
     QVERIFY(m_window->cipherTool().doubleKey());
 
-    const FileDialogSetup& setup = m_dialogs->openSetups.value(0);
-    QCOMPARE(setup.title, QStringLiteral("File Open"));
-    QCOMPARE(setup.filter, QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"));
-    QCOMPARE(setup.initialName, QStringLiteral("*.txt"));
-    QCOMPARE(setup.defaultExtension, QStringLiteral("*.txt"));
+    QCOMPARE(m_dialogs->openSetups.value(0),
+             (FileDialogSetup{"File Open", "Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*", "*.txt", "*.txt"}));
 }
 
 void TarvikFilesTest::fileFailuresAreShownAndChangeNothing()

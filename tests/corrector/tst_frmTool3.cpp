@@ -247,22 +247,15 @@ void MendrelWindowTest::loadAndSaveWithClicks()
 
     f.click("cmdLoad");
     QCOMPARE(f.dialogs.openSetups.size(), 1);
-    const FileDialogSetup open = f.dialogs.openSetups[0];
-    QCOMPARE(open.title, QStringLiteral("Cipher Text File"));
-    QCOMPARE(open.filter, QStringLiteral("Text Files(*.txt)|*.txt|All Files(*.*)|*.*"));
-    QCOMPARE(open.initialName, QStringLiteral("*.Txt"));
-    QCOMPARE(open.defaultExtension, QStringLiteral("*.Txt"));
+    QCOMPARE(f.dialogs.openSetups[0],
+             (FileDialogSetup{"Cipher Text File", "Text Files(*.txt)|*.txt|All Files(*.*)|*.*", "*.Txt", "*.Txt"}));
     QCOMPARE(f.bytes(), loaded);
     QCOMPARE(f.nudged()->bytes(), QByteArray("`"));
 
     f.click("cmdPlus");
     f.click("cmdSave");
     QCOMPARE(f.dialogs.saveSetups.size(), 1);
-    const FileDialogSetup save = f.dialogs.saveSetups[0];
-    QCOMPARE(save.title, QStringLiteral("File Save"));
-    QCOMPARE(save.filter, QStringLiteral("*.*"));
-    QCOMPARE(save.initialName, QStringLiteral("Vadedir.txt"));
-    QCOMPARE(save.defaultExtension, QStringLiteral("Txt"));
+    QCOMPARE(f.dialogs.saveSetups[0], (FileDialogSetup{"File Save", "*.*", "Vadedir.txt", "Txt"}));
     QCOMPARE(f.folder.read("out.txt"), Records::encode(TextRecord{"Ciphertext\r\n\x01\xFE\x82"}));
     QVERIFY(f.dialogs.errors.isEmpty());
 }

@@ -52,11 +52,6 @@ QByteArray raisedBy(const QByteArray& text, const QByteArray& digits)
     return raised;
 }
 
-QStringList fields(const FileDialogSetup& setup)
-{
-    return {setup.title, setup.filter, setup.initialName, setup.defaultExtension};
-}
-
 struct Fixture {
     WindowHarness harness{QStringLiteral("puzzle")};
     ScriptedRandomSource& random = harness.seams.random;
@@ -191,15 +186,15 @@ void PuzzleWindowTest::saveAndLoadUseTheirDialogs()
     f.click("cmdCipher");
     f.clickWithFile("cmdSave", "Puzzle.txt");
     QCOMPARE(f.dialogs.saveSetups.size(), 1);
-    QCOMPARE(fields(f.dialogs.saveSetups[0]), (QStringList{"File Save", "*.*", "Puzzle", "txt"}));
+    QCOMPARE(f.dialogs.saveSetups[0], (FileDialogSetup{"File Save", "*.*", "Puzzle", "txt"}));
     const QByteArray enciphered = raisedBy(kPlain, kRaises);
     QCOMPARE(f.folder.read("Puzzle.txt"), Records::encode(TextRecord{enciphered}));
 
     f.click("cmdErase");
     f.clickWithFile("cmdLoad", "Puzzle.txt");
     QCOMPARE(f.dialogs.openSetups.size(), 1);
-    QCOMPARE(fields(f.dialogs.openSetups[0]),
-             (QStringList{"File Open", "Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*", "*.txt", "*.txt"}));
+    QCOMPARE(f.dialogs.openSetups[0],
+             (FileDialogSetup{"File Open", "Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*", "*.txt", "*.txt"}));
     QCOMPARE(f.text()->bytes(), enciphered);
     QCOMPARE(f.window.puzzle().text(), enciphered);
     QVERIFY(f.dialogs.errors.isEmpty());

@@ -36,3 +36,9 @@ void ScriptedDialogs::showError(const QString& text)
 {
     errors << text;
 }
+
+char* toString(const FileDialogSetup& setup)
+{
+    const QStringList fields{setup.title, setup.filter, setup.initialName, setup.defaultExtension};
+    return qstrdup(("{\"" + fields.join("\", \"") + "\"}").toUtf8().constData());
+}

@@ -32,3 +32,6 @@ public:
 private:
     std::optional<QString> nextFileAnswer();
 };
+
+// Lets QCOMPARE print a dialog setup that differs.
+char* toString(const FileDialogSetup& setup);

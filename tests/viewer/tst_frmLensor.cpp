@@ -142,11 +142,8 @@ void LensorWindowTest::loadReduceSaveWithClicks()
 
     f.click("cmdLoad");
     QCOMPARE(f.dialogs.openSetups.size(), 1);
-    const FileDialogSetup open = f.dialogs.openSetups[0];
-    QCOMPARE(open.title, QStringLiteral("File Open"));
-    QCOMPARE(open.filter, QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"));
-    QCOMPARE(open.initialName, QStringLiteral("*.txt"));
-    QCOMPARE(open.defaultExtension, QStringLiteral("*.txt"));
+    QCOMPARE(f.dialogs.openSetups[0],
+             (FileDialogSetup{"File Open", "Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*", "*.txt", "*.txt"}));
     QCOMPARE(f.text()->bytes(), text);
     QCOMPARE(f.label("lblLen"), QStringLiteral("40"));
     QCOMPARE(f.codeLabels(), QStringList(32, QString()));
@@ -165,11 +162,7 @@ void LensorWindowTest::loadReduceSaveWithClicks()
 
     f.click("cmdSave");
     QCOMPARE(f.dialogs.saveSetups.size(), 1);
-    const FileDialogSetup save = f.dialogs.saveSetups[0];
-    QCOMPARE(save.title, QStringLiteral("File Save"));
-    QCOMPARE(save.filter, QStringLiteral("*.*"));
-    QCOMPARE(save.initialName, QStringLiteral("LensorV3"));
-    QCOMPARE(save.defaultExtension, QStringLiteral("txt"));
+    QCOMPARE(f.dialogs.saveSetups[0], (FileDialogSetup{"File Save", "*.*", "LensorV3", "txt"}));
     QCOMPARE(f.folder.read("out.txt"), Records::encode(TextRecord{lowered(text, 5)}));
     QVERIFY(f.dialogs.errors.isEmpty());
 }

@@ -169,11 +169,8 @@ void frmVexloreTest::loadFillsWindow()
     click("cmdLoad");
 
     QCOMPARE(m_dialogs->openSetups.size(), 1);
-    const FileDialogSetup setup = m_dialogs->openSetups.first();
-    QCOMPARE(setup.title, QStringLiteral("File Open"));
-    QCOMPARE(setup.filter, QStringLiteral("Text Files(*.txt)|*.txt|Richtext Files(*.rtf)|*.rtf|All Files(*.*)|*.*"));
-    QCOMPARE(setup.initialName, QStringLiteral("*.Txt"));
-    QCOMPARE(setup.defaultExtension, QStringLiteral("*.Txt"));
+    QCOMPARE(m_dialogs->openSetups.first(),
+             (FileDialogSetup{"File Open", "Text Files(*.txt)|*.txt|Richtext Files(*.rtf)|*.rtf|All Files(*.*)|*.*", "*.Txt", "*.Txt"}));
 
     QCOMPARE(control<QPlainTextEdit>("rtfMessage")->toPlainText(), QStringLiteral("ABCDEFGHIJ"));
     for (int slot = 1; slot <= 64; ++slot)
