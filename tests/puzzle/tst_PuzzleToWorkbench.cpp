@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PuzzleMaker.h"
 #include "RecordFile.h"
-#include "ScriptedRandomSource.h"
+#include "SavedPuzzle.h"
 #include "TempFolder.h"
 #include "Workbench.h"
 
@@ -33,15 +32,8 @@ void PuzzleToWorkbenchTest::puzzleIsBrokenAt128Bits()
     QFETCH(QList<int>, numbers);
     const QByteArray plain("Meet me at the old mill at midnight.\r\nBring the second key and the map;\r\n"
                            "come alone, and tell nobody where we are going or why.");
-    ScriptedRandomSource random;
-    random.values = ScriptedRandomSource::valuesFor(numbers);
-    PuzzleMaker maker(random);
-    maker.editText(plain);
-    QCOMPARE(maker.cipherText(), QString());
-    QVERIFY(maker.text() != plain);
-
     TempFolder folder;
-    QCOMPARE(RecordFile::save(folder.path("Puzzle.txt"), maker.record()), QString());
+    QVERIFY(!savePuzzle(plain, numbers, folder.path("Puzzle.txt")).isEmpty());
     const auto loaded = RecordFile::loadWorkbenchRecord(folder.path("Puzzle.txt"));
     QVERIFY(loaded.ok());
 

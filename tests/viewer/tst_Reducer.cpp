@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "LoweredText.h"
 #include "Reducer.h"
 
 #include <QRandomGenerator>
@@ -52,14 +53,6 @@ QList<qsizetype> countsOf(const QByteArray& text)
     for (char ch : text)
         ++counts[uchar(ch)];
     return counts;
-}
-
-QByteArray lowered(const QByteArray& text, int value)
-{
-    QByteArray result = text;
-    for (char& ch : result)
-        ch = char(uchar(ch) - value);
-    return result;
 }
 
 }

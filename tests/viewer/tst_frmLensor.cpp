@@ -4,6 +4,7 @@
 
 #include "ByteTextEdit.h"
 #include "CodeHistogram.h"
+#include "LoweredText.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
@@ -94,14 +95,6 @@ QByteArray fortyCharacters()
     for (int i = 0; i < 16; ++i)
         text += "lb"; // 108 + 98: mean 103
     return text + "xy\r\nz\xE9!~";
-}
-
-QByteArray lowered(const QByteArray& text, int value)
-{
-    QByteArray result = text;
-    for (char& ch : result)
-        ch = char(uchar(ch) - value);
-    return result;
 }
 
 }

@@ -3,11 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ByteText.h"
-#include "PuzzleMaker.h"
-#include "RecordFile.h"
 #include "RecordingPrinter.h"
+#include "SavedPuzzle.h"
 #include "ScriptedDialogs.h"
-#include "ScriptedRandomSource.h"
 #include "TempFolder.h"
 #include "frmPeriodChart.h"
 #include "frmVexlore.h"
@@ -78,22 +76,17 @@ void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu()
 {
     QFETCH(QList<int>, numbers);
     const QByteArray plain = plainText();
-    ScriptedRandomSource random;
-    random.values = ScriptedRandomSource::valuesFor(numbers);
-    PuzzleMaker maker(random);
-    maker.editText(plain);
-    QCOMPARE(maker.cipherText(), QString());
-    QVERIFY(maker.text() != plain);
     WindowHarness harness(QStringLiteral("vexlab"));
     const TempFolder& folder = harness.seams.folder;
-    QCOMPARE(RecordFile::save(folder.path("Puzzle.txt"), maker.record()), QString());
+    const QByteArray ciphertext = savePuzzle(plain, numbers, folder.path("Puzzle.txt"));
+    QVERIFY(!ciphertext.isEmpty());
 
     ScriptedDialogs& dialogs = harness.seams.dialogs;
     frmVexlore& window = harness.windowAs<frmVexlore>();
     dialogs.fileAnswers << folder.path("Puzzle.txt");
     QTest::mouseClick(button(window, QStringLiteral("cmdLoad")), Qt::LeftButton);
     auto* message = window.findChild<QPlainTextEdit*>(QStringLiteral("rtfMessage"));
-    QCOMPARE(message->toPlainText(), ByteText::toDisplay(maker.text(), ByteText::Box::MultiLine));
+    QCOMPARE(message->toPlainText(), ByteText::toDisplay(ciphertext, ByteText::Box::MultiLine));
 
     analysisEntry(window, QStringLiteral("Find Key Period..."))->trigger();
     auto* chart = window.findChild<frmPeriodChart*>();
@@ -105,7 +98,7 @@ void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu()
     window.tickTimer();
 
     analysisEntry(window, QStringLiteral("Suggest Shifts"))->trigger();
-    QCOMPARE(message->toPlainText(), ByteText::toDisplay(maker.text(), ByteText::Box::MultiLine));
+    QCOMPARE(message->toPlainText(), ByteText::toDisplay(ciphertext, ByteText::Box::MultiLine));
     QTest::mouseClick(button(window, QStringLiteral("cmdApply")), Qt::LeftButton);
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
     QCOMPARE(window.workbench().message(), plain);
