@@ -264,10 +264,15 @@ void frmVexlore::resetBits()
     showCounts();
 }
 
+// Typing in the box is a run of typing; a pick from the list is a step of its own.
 void frmVexlore::bitSelectionEdited(const QString&)
 {
-    m_history->recordTyping(QStringLiteral("Bit Strength"), WorkbenchHistory::kBitStrengthBox,
-                            [this] { m_workbench.setBitSelection(m_bitsEdit->bytes()); });
+    const QString name = QStringLiteral("Bit Strength");
+    const auto edit = [this] { m_workbench.setBitSelection(m_bitsEdit->bytes()); };
+    if (m_bitsEdit->isModified())
+        m_history->recordTyping(name, WorkbenchHistory::kBitStrengthBox, edit);
+    else
+        m_history->record(name, edit);
 }
 
 void frmVexlore::messageEdited()

@@ -179,7 +179,7 @@ void UndoRedoTest::typeInto(QWidget* box, const QString& text)
         else if (ch == u'\n')
             QTest::keyClick(box, Qt::Key_Return);
         else
-            QTest::keyClicks(box, QString(ch));
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
     }
 }
 
