@@ -426,9 +426,12 @@ void frmVexlore::showKey(const QString& note)
     showNote(note);
 }
 
+// Setting the bit strength box anew would move its cursor, where the user
+// may be typing.
 void frmVexlore::showPutBackState()
 {
-    showBitSelection();
+    if (m_bitsEdit->bytes() != m_workbench.bitSelection())
+        showBitSelection();
     showState();
     showNote(QString());
 }
