@@ -293,9 +293,11 @@ void reportHistoryMemory(frmVexlore& window, ScriptedDialogs& dialogs, Bench& be
     std::printf("\nMemory of the history (heap in use, resident set), megabytes\n");
     std::printf("%-44s %8.1f %8.1f\n", "after Load", heapMegabytes(), residentMegabytes());
     const double clicksStart = heapMegabytes();
+    // Every position in turn, up one round and down the next, so that no
+    // slot drifts to the end of the code range and every click is a step.
     for (int i = 0; i < 10000; ++i) {
         const int position = 1 + (i * 7) % 57;
-        click(i % 3 == 0 ? ControlNames::plusButtonName(position) : ControlNames::minusButtonName(position));
+        click((i / 57) % 2 ? ControlNames::minusButtonName(position) : ControlNames::plusButtonName(position));
     }
     const qsizetype clickSteps = history->count();
     std::printf("%-44s %8.1f %8.1f   %.0f bytes a step (%lld steps)\n", "after 10,000 shift clicks", heapMegabytes(),

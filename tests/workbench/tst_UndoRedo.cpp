@@ -48,6 +48,7 @@ private slots:
     void newMessageStartsNewHistory();
     void timerArmedFlagOutlivesUndo();
     void useThisPlaceUndoesAsOneStep();
+    void useThisPeriodUndoesAsOneStep();
 
 private:
     // Everything a step can change, in the model and as the window shows it.
@@ -538,6 +539,25 @@ void UndoRedoTest::useThisPlaceUndoesAsOneStep()
     QVERIFY2(differences(before, state()).isEmpty(), qPrintable(differences(before, state())));
     entry("mnuRedo")->trigger();
     QVERIFY2(differences(placed, state()).isEmpty(), qPrintable(differences(placed, state())));
+}
+
+// Use This Period picks the period's entry in the bit list, as the user
+// would: one step, named after the button.
+void UndoRedoTest::useThisPeriodUndoesAsOneStep()
+{
+    load(DigitKey::encipher(englishPassage(), DigitKey::shiftValues("314159265358")).text,
+         "<<Select Encryption in Bits>>");
+    const State before = state();
+    entry("mnuFindPeriod")->trigger();
+    click(QStringLiteral("cmdUsePeriod"));
+    QCOMPARE(state().bitsShown, QByteArray("96 Bit Encryption"));
+    QCOMPARE(history()->count(), 1);
+    QCOMPARE(entry("mnuUndo")->iconText(), QStringLiteral("Undo Use This Period"));
+
+    entry("mnuUndo")->trigger();
+    QVERIFY2(differences(before, state()).isEmpty(), qPrintable(differences(before, state())));
+    QCOMPARE(control<QComboBox>(QStringLiteral("cboBits"))->currentText(),
+             QStringLiteral("<<Select Encryption in Bits>>"));
 }
 
 QTEST_MAIN(UndoRedoTest)
