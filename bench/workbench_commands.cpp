@@ -4,7 +4,8 @@
 
 // Times a keystroke in the message box and every workbench command on a
 // message of 65,535 characters, from the key press or the click on its button
-// to the window repainted, with the real window on the offscreen platform.
+// to the window repainted, with the real window on the offscreen platform;
+// then Undo and Redo of the commands, and the memory the history takes.
 // Each is timed on three messages: a ciphertext, prose with blanks, and one
 // line without a blank, which the box can only break inside the word.
 // Run by hand: bench_workbench_commands [repetitions]
@@ -22,6 +23,7 @@
 #include "ByteTextEdit.h"
 #include "frmVexlore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -29,9 +31,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <functional>
 
 namespace {
@@ -225,7 +229,95 @@ bool reportMessage(frmVexlore& window, ScriptedDialogs& dialogs, RecordingPrinte
     allOk &= bench.report("Print", "cmdPrint", repetitions);
     if (printer.documentsEnded != printed + repetitions + 1)
         qFatal("the listing was not printed");
+
+    // Undo takes back the step the preparation took; Redo does it again.
+    QAction* undo = window.findChild<QAction*>("mnuUndo");
+    QAction* redo = window.findChild<QAction*>("mnuRedo");
+    const auto reportUndoRedo = [&](const QString& name, const std::function<void()>& step) {
+        const auto undone = [&] {
+            step();
+            undo->trigger();
+        };
+        bool ok = bench.report(qPrintable("Undo " + name), [&] { undo->trigger(); }, repetitions, step);
+        ok &= bench.report(qPrintable("Redo " + name), [&] { redo->trigger(); }, repetitions, undone);
+        return ok;
+    };
+    allOk &= reportUndoRedo("#1 Minus", [&] { click(ControlNames::minusButtonName(1)); });
+    allOk &= reportUndoRedo("Apply", [&] {
+        setCounters();
+        click("cmdApply");
+    });
+    allOk &= reportUndoRedo("Start Over", [&] {
+        click("cmdReverse");
+        click("cmdStartOver");
+    });
+    allOk &= reportUndoRedo("Reverse", [&] { click("cmdReverse"); });
+    allOk &= reportUndoRedo("Transposition Code", [&] { click("cmdCode"); });
+    allOk &= reportUndoRedo("Typing", [&] {
+        typeAt(kMessageLength / 2)();
+        keystroke();
+    });
     return allOk;
+}
+
+double heapMegabytes()
+{
+    return mallinfo2().uordblks / 1048576.0;
+}
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// The memory the history holds after many steps on a message of 65,535
+// characters: the heap in use grows by what the steps keep.
+void reportHistoryMemory(frmVexlore& window, ScriptedDialogs& dialogs, Bench& bench, const QByteArray& message)
+{
+    TempFolder folder;
+    if (!RecordFile::save(folder.path("message.txt"), WorkbenchRecord{message, "128 Bit Encryption", 0}).isEmpty())
+        qFatal("the message was not saved");
+    dialogs.fileAnswers << folder.path("message.txt");
+    QTest::mouseClick(bench.button("cmdLoad"), Qt::LeftButton);
+    window.tickTimer();
+    const auto* history = window.findChild<QUndoStack*>();
+    const auto click = [&](const QString& name) { bench.button(name)->click(); };
+
+    std::printf("\nMemory of the history (heap in use, resident set), megabytes\n");
+    std::printf("%-44s %8.1f %8.1f\n", "after Load", heapMegabytes(), residentMegabytes());
+    const double clicksStart = heapMegabytes();
+    // Every position in turn, up one round and down the next, so that no
+    // slot drifts to the end of the code range and every click is a step.
+    for (int i = 0; i < 10000; ++i) {
+        const int position = 1 + (i * 7) % 57;
+        click((i / 57) % 2 ? ControlNames::minusButtonName(position) : ControlNames::plusButtonName(position));
+    }
+    const qsizetype clickSteps = history->count();
+    std::printf("%-44s %8.1f %8.1f   %.0f bytes a step (%lld steps)\n", "after 10,000 shift clicks", heapMegabytes(),
+                residentMegabytes(), (heapMegabytes() - clicksStart) * 1048576.0 / std::max<qsizetype>(1, clickSteps),
+                qlonglong(clickSteps));
+
+    const double rewritesStart = heapMegabytes();
+    const qsizetype rewritesFirst = history->count();
+    for (int i = 0; i < 100; ++i) {
+        click("cmdStartOver");
+        click(ControlNames::minusButtonName(1 + i % 16));
+        click("cmdApply");
+        click("cmdReverse");
+    }
+    std::printf("%-44s %8.1f %8.1f   %.0f kilobytes a cycle (%lld steps)\n",
+                "after 100 x (Start Over, click, Apply, Reverse)", heapMegabytes(), residentMegabytes(),
+                (heapMegabytes() - rewritesStart) * 1024.0 / 100, qlonglong(history->count() - rewritesFirst));
+    dialogs.fileAnswers << folder.path("message.txt");
+    QTest::mouseClick(bench.button("cmdLoad"), Qt::LeftButton);
+    std::printf("%-44s %8.1f %8.1f\n", "after Load again (a new history)", heapMegabytes(), residentMegabytes());
 }
 
 }
@@ -260,5 +352,6 @@ int main(int argc, char* argv[])
                            repetitions);
     std::printf("%s\n", allOk ? "every keystroke and command within 16 ms of processor time"
                               : "some keystroke or command took more than 16 ms of processor time");
+    reportHistoryMemory(window, dialogs, bench, ciphertext());
     return allOk ? 0 : 1;
 }

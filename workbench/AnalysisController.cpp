@@ -94,12 +94,16 @@ bool AnalysisController::openPeriodChart()
 // tick takes the key period from it.
 void AnalysisController::choosePeriod(int period)
 {
-    const QString note = m_workbench.choosePeriod(period);
+    QString note;
+    m_host.recordStep(QStringLiteral("Use This Period"), [&] {
+        note = m_workbench.choosePeriod(period);
+        if (note.isEmpty())
+            m_host.pickBitEntry(period);
+    });
     if (!note.isEmpty()) {
         m_host.showNote(note);
         return;
     }
-    m_host.pickBitEntry(period);
     m_host.showBitSelection();
     m_host.showNote(QString());
 }
@@ -109,7 +113,7 @@ void AnalysisController::suggestShifts()
     QString note;
     {
         BusyPointer busy;
-        note = KeyAnalysis::suggestShifts(m_workbench);
+        m_host.recordStep(QStringLiteral("Suggest Shifts"), [&] { note = KeyAnalysis::suggestShifts(m_workbench); });
     }
     m_host.showKey(note);
 }
@@ -141,9 +145,12 @@ void AnalysisController::placeKnownText()
 
 void AnalysisController::useCribPlace(const CribPlace& place)
 {
-    const QString note = KeyAnalysis::usePlace(m_workbench, place);
-    if (note.isEmpty())
-        m_host.pickBitEntry(place.period);
+    QString note;
+    m_host.recordStep(QStringLiteral("Use This Place"), [&] {
+        note = KeyAnalysis::usePlace(m_workbench, place);
+        if (note.isEmpty())
+            m_host.pickBitEntry(place.period);
+    });
     m_host.showBitSelection();
     m_host.showKey(note);
 }

@@ -8,6 +8,7 @@
 #include "Listing.h"
 #include "Numbers.h"
 #include "Transposition.h"
+#include "WorkbenchSnapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,26 @@ void Workbench::load(const WorkbenchRecord& record)
 WorkbenchRecord Workbench::record() const
 {
     return {m_message, m_bitSelection, m_transpositionCount};
+}
+
+WorkbenchSnapshot Workbench::snapshot() const
+{
+    return {m_message,   m_slots,     m_counters,           m_periodFlags,        m_keyPeriod,
+            m_applied,   m_skipCount, m_transpositionCount, m_transpositionShown, m_bitSelection};
+}
+
+void Workbench::restore(const WorkbenchSnapshot& state)
+{
+    m_message = state.message;
+    m_slots = state.slotTexts;
+    m_counters = state.counters;
+    m_periodFlags = state.periodFlags;
+    m_keyPeriod = state.keyPeriod;
+    m_applied = state.applied;
+    m_skipCount = state.skipCount;
+    m_transpositionCount = state.transpositionCount;
+    m_transpositionShown = state.transpositionShown;
+    m_bitSelection = state.bitSelection;
 }
 
 void Workbench::refill(const QByteArray& text, qsizetype start)

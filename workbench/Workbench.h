@@ -13,6 +13,7 @@
 #include <array>
 
 class LinePrinter;
+struct WorkbenchSnapshot;
 
 // The state of the workbench and every command on it. Slots and key
 // positions are numbered from 1, as the window shows them.
@@ -57,6 +58,11 @@ public:
     void clearApplied() { m_applied = false; }
     void load(const WorkbenchRecord& record);
     WorkbenchRecord record() const;
+
+    // Everything but the loaded message, for the history of steps; restore
+    // puts such a state back as it was.
+    WorkbenchSnapshot snapshot() const;
+    void restore(const WorkbenchSnapshot& state);
 
     // The commands that can refuse return a note for the status bar that says
     // why nothing changed; the empty text when they did their work.

@@ -9,7 +9,9 @@
 #include "BusyPointer.h"
 #include "ByteLineEdit.h"
 #include "ByteTextEdit.h"
+#include "ControlNames.h"
 #include "Dialogs.h"
+#include "EditMenu.h"
 #include "FileCommands.h"
 #include "NamedButton.h"
 #include "LinePrinter.h"
@@ -21,6 +23,7 @@
 #include "StatusNote.h"
 #include "TabChain.h"
 #include "TextFileMenu.h"
+#include "WorkbenchHistory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,10 +63,12 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVexlore"));
     setWindowTitle(QStringLiteral("Vexlore Professional"));
+    m_history = new WorkbenchHistory(m_workbench, this);
     createControls();
     createLayout();
     m_analysis = new AnalysisController(*this, *this, m_workbench, m_dialogs);
     createFileMenu();
+    createEditMenu();
     connectControls();
     createKeyboardAccess();
     statusBar();
@@ -195,10 +200,10 @@ void frmVexlore::connectControls()
     connect(m_rightShifts, &ShiftButtons::shiftClicked, this, &frmVexlore::shiftPosition);
     connect(m_message, &ByteTextEdit::bytesEdited, this, &frmVexlore::messageEdited);
     connect(m_message, &ByteTextEdit::characterRefused, this, &frmVexlore::noteRefusal);
+    connect(m_history, &WorkbenchHistory::putBackDone, this, &frmVexlore::showPutBackState);
     connect(m_bitsEdit, &ByteLineEdit::characterRefused, this, &frmVexlore::noteRefusal);
     for (SlotRow* row : {m_firstRow, m_secondRow}) {
-        connect(row, &SlotRow::slotEdited, this,
-                [this](int slot, const QByteArray& text) { m_workbench.editSlot(slot, text); });
+        connect(row, &SlotRow::slotEdited, this, &frmVexlore::slotEdited);
         connect(row, &SlotRow::characterRefused, this, &frmVexlore::noteRefusal);
     }
 }
@@ -220,6 +225,7 @@ void frmVexlore::loadFile()
 void frmVexlore::loadRecord(const WorkbenchRecord& record)
 {
     m_workbench.load(record);
+    m_history->clear();
     m_analysis->hideWindows();
     showBitSelection();
     showState();
@@ -236,6 +242,17 @@ void frmVexlore::createFileMenu()
         });
 }
 
+// The boxes keep no history of their own: typing goes into the workbench's.
+void frmVexlore::createEditMenu()
+{
+    m_editMenu = new EditMenu(this, m_history->stack());
+    m_message->setUndoRedoEnabled(false);
+    QList<QWidget*> boxes(m_slots.begin(), m_slots.end());
+    boxes << m_message << m_bits << m_bitsEdit;
+    for (QWidget* box : boxes)
+        m_editMenu->claimShortcutsIn(box);
+}
+
 void frmVexlore::saveFile()
 {
     askAndSave(m_dialogs, saveSetup(), m_workbench.record());
@@ -243,19 +260,32 @@ void frmVexlore::saveFile()
 
 void frmVexlore::resetBits()
 {
-    m_workbench.resetBits();
+    m_history->record(QStringLiteral("Reset Encryption Bits"), [this] { m_workbench.resetBits(); });
     showCounts();
 }
 
+// Typing in the box is a run of typing; a pick from the list is a step of its own.
 void frmVexlore::bitSelectionEdited(const QString&)
 {
-    m_workbench.setBitSelection(m_bitsEdit->bytes());
+    const QString name = QStringLiteral("Bit Strength");
+    const auto edit = [this] { m_workbench.setBitSelection(m_bitsEdit->bytes()); };
+    if (m_bitsEdit->isModified())
+        m_history->recordTyping(name, WorkbenchHistory::kBitStrengthBox, edit);
+    else
+        m_history->record(name, edit);
 }
 
 void frmVexlore::messageEdited()
 {
     m_shownMessage = m_message->bytes();
-    m_workbench.editMessage(m_shownMessage);
+    m_history->recordTyping(QStringLiteral("Typing in the Message"), WorkbenchHistory::kMessageBox,
+                            [this] { m_workbench.editMessage(m_shownMessage); });
+}
+
+void frmVexlore::slotEdited(int slot, const QByteArray& text)
+{
+    m_history->recordTyping(QStringLiteral("Typing in Slot %1").arg(slot), WorkbenchHistory::kSlotBox + slot,
+                            [this, slot, &text] { m_workbench.editSlot(slot, text); });
 }
 
 void frmVexlore::noteRefusal(const QString& note)
@@ -263,52 +293,57 @@ void frmVexlore::noteRefusal(const QString& note)
     showStatusNote(this, note);
 }
 
+// A step is named after the button's caption.
 void frmVexlore::shiftPosition(int position, int direction)
 {
-    showKey(m_workbench.shift(position, direction));
+    const QString caption = direction > 0 ? ControlNames::plusCaption(position) : ControlNames::minusCaption(position);
+    QString note;
+    m_history->record(caption.trimmed(), [&] { note = m_workbench.shift(position, direction); });
+    showKey(note);
 }
 
 void frmVexlore::applyDigits()
 {
-    const QString note = m_workbench.apply();
+    QString note;
+    m_history->record(QStringLiteral("Apply"), [this, &note] { note = m_workbench.apply(); });
     showMessage();
     showNote(note);
 }
 
 void frmVexlore::startOver()
 {
-    m_workbench.startOver();
+    m_history->record(QStringLiteral("Start Over"), [this] { m_workbench.startOver(); });
     showState();
 }
 
 void frmVexlore::skipSet()
 {
-    m_workbench.skipSet();
+    m_history->record(QStringLiteral("Skip Set"), [this] { m_workbench.skipSet(); });
     showState();
 }
 
 void frmVexlore::reverse()
 {
-    m_workbench.reverse();
+    m_history->record(QStringLiteral("Reverse"), [this] { m_workbench.reverse(); });
     showState();
 }
 
 void frmVexlore::transpositionCode()
 {
-    transpose(&Workbench::transpositionCode);
+    transpose(QStringLiteral("Transposition Code"), &Workbench::transpositionCode);
 }
 
 void frmVexlore::transpositionDecode()
 {
-    transpose(&Workbench::transpositionDecode);
+    transpose(QStringLiteral("Transposition Decode"), &Workbench::transpositionDecode);
 }
 
-void frmVexlore::transpose(QString (Workbench::*step)())
+void frmVexlore::transpose(const QString& name, QString (Workbench::*step)())
 {
     QString note;
     {
         BusyPointer busy;
-        note = (m_workbench.*step)();
+        m_history->record(name, [&] { note = (m_workbench.*step)(); });
         showCounts();
         showMessage();
     }
@@ -333,6 +368,11 @@ QRect frmVexlore::slotRowsOnScreen() const
 void frmVexlore::pickBitEntry(int period)
 {
     m_bits->pickPeriod(period);
+}
+
+void frmVexlore::recordStep(const QString& text, const std::function<void()>& step)
+{
+    m_history->record(text, step);
 }
 
 void frmVexlore::showState()
@@ -384,6 +424,16 @@ void frmVexlore::showKey(const QString& note)
     showSlots();
     showCounters();
     showNote(note);
+}
+
+// Setting the bit strength box anew would move its cursor, where the user
+// may be typing.
+void frmVexlore::showPutBackState()
+{
+    if (m_bitsEdit->bytes() != m_workbench.bitSelection())
+        showBitSelection();
+    showState();
+    showNote(QString());
 }
 
 void frmVexlore::showNote(const QString& note)

@@ -15,12 +15,14 @@ class BitStrengthBox;
 class ByteLineEdit;
 class ByteTextEdit;
 class Dialogs;
+class EditMenu;
 class LinePrinter;
 class QLabel;
 class QPushButton;
 class QTimer;
 class ShiftButtons;
 class SlotRow;
+class WorkbenchHistory;
 
 // The workbench window: it forwards every click to the Workbench and shows
 // the Workbench's state in its controls.
@@ -39,6 +41,7 @@ private:
     void createLayout();
     void connectControls();
     void createFileMenu();
+    void createEditMenu();
     void createKeyboardAccess();
 
     void loadFile();
@@ -47,6 +50,7 @@ private:
     void resetBits();
     void bitSelectionEdited(const QString& text);
     void messageEdited();
+    void slotEdited(int slot, const QByteArray& text);
     void noteRefusal(const QString& note);
     void shiftPosition(int position, int direction);
     void applyDigits();
@@ -55,11 +59,12 @@ private:
     void reverse();
     void transpositionCode();
     void transpositionDecode();
-    void transpose(QString (Workbench::*step)());
+    void transpose(const QString& name, QString (Workbench::*step)());
     void printMessage();
 
     QRect slotRowsOnScreen() const override;
     void pickBitEntry(int period) override;
+    void recordStep(const QString& text, const std::function<void()>& step) override;
 
     // Each show step touches only the controls whose value changed, so that a
     // click on a long message costs no more than what it changes.
@@ -72,8 +77,11 @@ private:
     void showKey(const QString& note) override;
     // An empty note clears the status bar, so an old refusal does not linger.
     void showNote(const QString& note) override;
+    // After Undo or Redo, every control that shows what a step can change.
+    void showPutBackState();
 
     Workbench m_workbench;
+    WorkbenchHistory* m_history = nullptr;
     Dialogs& m_dialogs;
     LinePrinter& m_printer;
 
@@ -101,4 +109,5 @@ private:
     QLabel* m_skipCount = nullptr;
     QTimer* m_timer = nullptr;
     AnalysisController* m_analysis = nullptr;
+    EditMenu* m_editMenu = nullptr;
 };

@@ -114,9 +114,9 @@ void AnalysisMenuTest::loadMessage(const QByteArray& message)
 
 void AnalysisMenuTest::menuHoldsBothEntriesAndChartIsMadeOnFirstUse()
 {
-    // The File menu comes first, the Analysis menu after it.
+    // The File and Edit menus come first, the Analysis menu after them.
     const QList<QAction*> menus = m_window->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus.first()->text(), QStringLiteral("&File"));
     QCOMPARE(menus.last()->text(), QStringLiteral("&Analysis"));
     QStringList entries;

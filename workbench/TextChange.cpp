@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TextChange.h"
+
+#include <algorithm>
+
+TextChange::TextChange(qsizetype position, QByteArray removed, QByteArray inserted)
+    : m_position(position), m_removed(std::move(removed)), m_inserted(std::move(inserted))
+{
+}
+
+TextChange TextChange::between(const QByteArray& before, const QByteArray& after)
+{
+    TextChange change = trimmed(0, before, after);
+    // Keeping the changed part of most of a text would copy nearly all of it;
+    // the whole texts cost nothing more than the workbench holds anyway.
+    if (change.m_removed.size() + change.m_inserted.size() > (before.size() + after.size()) / 2)
+        return TextChange(0, before, after);
+    return change;
+}
+
+// The part of the two texts between their common beginning and end.
+TextChange TextChange::trimmed(qsizetype position, const QByteArray& before, const QByteArray& after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return TextChange(position + head, before.mid(head, before.size() - head - tail),
+                      after.mid(head, after.size() - head - tail));
+}
+
+void TextChange::undo(QByteArray& text) const
+{
+    replace(text, m_position, m_inserted, m_removed);
+}
+
+void TextChange::redo(QByteArray& text) const
+{
+    replace(text, m_position, m_removed, m_inserted);
+}
+
+void TextChange::replace(QByteArray& text, qsizetype position, const QByteArray& old, const QByteArray& replacement)
+{
+    if (position == 0 && old.size() == text.size())
+        text = replacement;
+    else
+        text.replace(position, old.size(), replacement);
+}
+
+// Both changes are spans of the text between them: this one's inserted bytes
+// and the later one's removed bytes. When the spans meet, their union holds
+// every byte of that text that either change touched, so it can be rebuilt
+// and turned into the text before this change and the one after the later.
+bool TextChange::absorb(const TextChange& later)
+{
+    const qsizetype ownEnd = m_position + m_inserted.size();
+    const qsizetype laterEnd = later.m_position + later.m_removed.size();
+    if (later.m_position > ownEnd || laterEnd < m_position)
+        return false;
+    const qsizetype start = std::min(m_position, later.m_position);
+    QByteArray between(std::max(ownEnd, laterEnd) - start, '\0');
+    std::copy(m_inserted.begin(), m_inserted.end(), between.begin() + (m_position - start));
+    std::copy(later.m_removed.begin(), later.m_removed.end(), between.begin() + (later.m_position - start));
+    QByteArray before = between;
+    before.replace(m_position - start, m_inserted.size(), m_removed);
+    QByteArray after = between;
+    after.replace(later.m_position - start, later.m_removed.size(), later.m_inserted);
+    *this = trimmed(start, before, after);
+    return true;
+}
