@@ -67,12 +67,11 @@ QByteArray ciphertext()
     return DigitKey::encipher(plain, DigitKey::shiftValues("3141592653589793")).text;
 }
 
-// Letters and digits in an order whose first 32 codes have a mean of 99.
 QByteArray lineWithoutBlanks()
 {
     QByteArray line(kTextLength, Qt::Uninitialized);
     for (qsizetype i = 0; i < line.size(); ++i)
-        line[i] = "zyxwvutsrqponmlkjihgfedcba9876543210ZYXWVUTSRQPONMLKJIHGFEDCBA"[i % 62];
+        line[i] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"[i % 62];
     return line;
 }
 
@@ -161,6 +160,22 @@ bool reportCommand(QWidget& window, const char* name, const std::function<void()
     return ok;
 }
 
+// The refill of the box that the commands did before they became steps of
+// its undo, which clears the undo history: the figure to compare with.
+bool reportRefill(QWidget& window, const QByteArray& text, const QByteArray& other, int repetitions)
+{
+    auto* box = window.findChild<ByteTextEdit*>(QStringLiteral("txtText"));
+    StepTimer timer(window);
+    QList<Timing> refills;
+    for (int run = 0; run <= repetitions; ++run) {
+        const Timing timing = timer.time([&] { box->setBytes(run % 2 ? text : other); });
+        if (run > 0)
+            refills << timing;
+    }
+    box->setBytes(text);
+    return printFigures("(refill of the box, for comparison)", refills);
+}
+
 void click(QWidget& window, const char* name)
 {
     auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -191,8 +206,11 @@ bool reportText(const char* title, const QByteArray& text, int repetitions)
     const QString otherPath = folder.path(QStringLiteral("other.txt"));
     QByteArray other = text;
     std::reverse(other.begin(), other.end());
+    const QString reducedPath = folder.path(QStringLiteral("reduced.txt"));
+    const QByteArray reduced = QByteArray(32, 'g') + text.mid(32);
     if (!RecordFile::save(textPath, TextRecord{text}).isEmpty()
-        || !RecordFile::save(otherPath, TextRecord{other}).isEmpty())
+        || !RecordFile::save(otherPath, TextRecord{other}).isEmpty()
+        || !RecordFile::save(reducedPath, TextRecord{reduced}).isEmpty())
         qFatal("the texts were not saved");
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
@@ -202,6 +220,7 @@ bool reportText(const char* title, const QByteArray& text, int repetitions)
     frmTarvik tarvik(dialogs, printer);
     show(tarvik);
     loadText(tarvik, dialogs, textPath);
+    reportRefill(tarvik, text, other, repetitions);
     ok &= reportCommand(tarvik, "Tarvik Cipher", [&] {
         dialogs.promptAnswers = {QStringLiteral("3141592653589793")};
         click(tarvik, "cmdCipher");
@@ -216,10 +235,10 @@ bool reportText(const char* title, const QByteArray& text, int repetitions)
     ok &= reportCommand(puzzle, "puzzle Cipher Text", [&] { click(puzzle, "cmdCipher"); }, repetitions);
     puzzle.hide();
 
-    // The first 32 codes of either text have a mean above 98: Reduce Cipher lowers it.
+    // Its first 32 codes are 103 and no code is below 11: Reduce Cipher lowers it by 5.
     frmLensor lensor(dialogs);
     show(lensor);
-    loadText(lensor, dialogs, textPath);
+    loadText(lensor, dialogs, reducedPath);
     ok &= reportCommand(lensor, "Lensor Reduce Cipher", [&] { click(lensor, "cmdReducer"); }, repetitions);
     ok &= reportCommand(lensor, "Lensor Clear Screen", [&] { click(lensor, "cmdClear"); }, repetitions);
     lensor.hide();

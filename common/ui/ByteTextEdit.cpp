@@ -113,10 +113,14 @@ ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     wrapFor(QString());
     connect(this, &QPlainTextEdit::textChanged, this, &ByteTextEdit::readEditedText);
-    connect(document(), &QTextDocument::contentsChange, this, &ByteTextEdit::keepShapedText);
+    connect(document(), &QTextDocument::contentsChange, this, &ByteTextEdit::prepareLayout);
 }
 
-void ByteTextEdit::keepShapedText(int from, int, int charsAdded)
+// The document has changed and its layout has not yet followed: however the
+// text changed (a command, typing, undo), the wrap mode is set for the new
+// text before it is laid out. An empty document keeps the mode it has, so
+// that a text that replaces it all is not laid out once in each mode.
+void ByteTextEdit::prepareLayout(int from, int, int charsAdded)
 {
     // A paragraph's layout drops its shaped glyphs once it is laid out, so
     // the cursor and every repaint would shape the paragraph again; for a
@@ -126,6 +130,8 @@ void ByteTextEdit::keepShapedText(int from, int, int charsAdded)
         block.layout()->setCacheEnabled(true);
         block = block.next();
     }
+    if (!document()->isEmpty())
+        wrapFor(document()->toRawText());
 }
 
 void ByteTextEdit::setBytes(const QByteArray& bytes)
@@ -156,7 +162,6 @@ void ByteTextEdit::replaceBytes(const QByteArray& bytes, std::unique_ptr<QAbstra
         return;
     const QString shown = ByteText::toDisplay(bytes, ByteText::Box::MultiLine);
     m_settingBytes = true;
-    wrapFor(shown);
     editShownText(document(), shown, std::move(alongside));
     m_bytes = bytes;
     m_settingBytes = false;
@@ -183,7 +188,6 @@ void ByteTextEdit::readEditedText()
         return;
     }
     m_bytes = std::move(*edited);
-    wrapFor(shown);
     emit bytesEdited();
 }
 
@@ -247,7 +251,6 @@ bool ByteTextEdit::replaceLastByte(uchar code, std::unique_ptr<QAbstractUndoItem
     edit.endEditBlock();
     m_bytes.back() = char(code);
     m_settingBytes = false;
-    wrapFor(doc->toRawText());
     return true;
 }
 

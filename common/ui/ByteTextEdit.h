@@ -55,7 +55,7 @@ protected:
 
 private:
     QString withoutUnmappable(const QString& text);
-    void keepShapedText(int from, int charsRemoved, int charsAdded);
+    void prepareLayout(int from, int charsRemoved, int charsAdded);
     void readEditedText();
     void restoreBytes();
     void wrapFor(QStringView shown);

@@ -387,7 +387,7 @@ void TextBoxesTest::undoKeysGoToTheWindowWithoutOwnUndo()
     auto* undo = new QAction(&window);
     undo->setShortcuts(QKeySequence::Undo);
     auto* redo = new QAction(&window);
-    redo->setShortcuts({QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(QKeySequence::Redo); // Ctrl+Shift+Z and Ctrl+Y among them
     window.addActions({undo, redo});
     QSignalSpy undone(undo, &QAction::triggered);
     QSignalSpy redone(redo, &QAction::triggered);
