@@ -251,6 +251,41 @@ bool reportText(const char* title, const QByteArray& text, int repetitions)
     return ok;
 }
 
+qint64 residentKilobytes()
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// The box keeps every step of its undo history: what a long run of commands
+// on the longest text costs in memory.
+void reportHistoryMemory(const QByteArray& text, int commands)
+{
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    frmTarvik tarvik(dialogs, printer);
+    show(tarvik);
+    auto* box = tarvik.findChild<ByteTextEdit*>(QStringLiteral("txtText"));
+    box->setBytes(text);
+    StepTimer(tarvik).windowUpdated();
+    const qint64 before = residentKilobytes();
+    for (int i = 0; i < commands; ++i) {
+        dialogs.promptAnswers = {QStringLiteral("1")};
+        click(tarvik, i % 2 ? "cmdDecipher" : "cmdCipher");
+    }
+    StepTimer(tarvik).windowUpdated();
+    const qint64 after = residentKilobytes();
+    std::printf("\nMemory of the undo history: %d Ciphers and Deciphers of %lld characters in Tarvik add %.1f MB"
+                " (%.0f KB each)\n",
+                commands, qlonglong(text.size()), (after - before) / 1024.0, double(after - before) / commands);
+}
+
 QByteArray loadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -273,6 +308,7 @@ int main(int argc, char* argv[])
     std::printf("%-34s %8s %8s %8s %8s\n", "command", "median", "slowest", "median", "slowest");
     bool ok = reportText("Ciphertext, one paragraph", ciphertext(), repetitions);
     ok &= reportText("One line without blanks", lineWithoutBlanks(), repetitions);
+    reportHistoryMemory(ciphertext(), 200);
     std::printf("%s\n", ok ? "every command, Undo and Redo within 16 ms of processor time"
                            : "some command, Undo or Redo took more than 16 ms of processor time");
     return ok ? 0 : 1;
