@@ -271,8 +271,11 @@ void reportHistoryMemory(const QByteArray& text, int commands)
     RecordingPrinter printer;
     frmTarvik tarvik(dialogs, printer);
     show(tarvik);
-    auto* box = tarvik.findChild<ByteTextEdit*>(QStringLiteral("txtText"));
-    box->setBytes(text);
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("text.txt"));
+    if (!RecordFile::save(path, TextRecord{text}).isEmpty())
+        qFatal("the text was not saved");
+    loadText(tarvik, dialogs, path);
     StepTimer(tarvik).windowUpdated();
     const qint64 before = residentKilobytes();
     for (int i = 0; i < commands; ++i) {
@@ -281,6 +284,8 @@ void reportHistoryMemory(const QByteArray& text, int commands)
     }
     StepTimer(tarvik).windowUpdated();
     const qint64 after = residentKilobytes();
+    if (tarvik.cipherTool().text() != text)
+        qFatal("the Ciphers and Deciphers did not run");
     std::printf("\nMemory of the undo history: %d Ciphers and Deciphers of %lld characters in Tarvik add %.1f MB"
                 " (%.0f KB each)\n",
                 commands, qlonglong(text.size()), (after - before) / 1024.0, double(after - before) / commands);
