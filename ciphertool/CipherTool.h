@@ -36,6 +36,8 @@ public:
 
     void editText(const QByteArray& text) { m_text = text; }
     void setDoubleKey(bool on) { m_doubleKey = on; }
+    // Undo and redo of a command put back the strength that went with its text.
+    void restoreBitStrength(qint16 strength) { m_bitStrength = strength; }
 
     // Both ask for a key until one is acceptable or the prompt is cancelled.
     // They return the empty text when the text was changed, otherwise why

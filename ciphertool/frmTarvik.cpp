@@ -10,6 +10,7 @@
 #include "NamedButton.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
+#include "StateUndoItem.h"
 #include "StatusNote.h"
 #include "TabChain.h"
 #include "TextFileMenu.h"
@@ -167,22 +168,23 @@ void frmTarvik::connectControls()
 
 void frmTarvik::cipherText()
 {
-    showKeyedResult(m_tool.cipher(m_dialogs));
+    const qint16 strengthBefore = m_tool.bitStrength();
+    showKeyedResult(m_tool.cipher(m_dialogs), strengthBefore);
 }
 
 void frmTarvik::decipherText()
 {
-    showKeyedResult(m_tool.decipher(m_dialogs));
+    const qint16 strengthBefore = m_tool.bitStrength();
+    showKeyedResult(m_tool.decipher(m_dialogs), strengthBefore);
 }
 
-void frmTarvik::showKeyedResult(const QString& refusal)
+void frmTarvik::showKeyedResult(const QString& refusal, qint16 strengthBefore)
 {
     if (!refusal.isEmpty()) {
         showStatusNote(this, refusal);
         return;
     }
-    showText();
-    showBitStrength();
+    showChange(strengthBefore);
 }
 
 void frmTarvik::loadFile()
@@ -195,9 +197,9 @@ void frmTarvik::loadFile()
 
 void frmTarvik::loadRecord(const KeyedTextRecord& record)
 {
+    const qint16 strengthBefore = m_tool.bitStrength();
     m_tool.load(record);
-    showText();
-    showBitStrength();
+    showChange(strengthBefore);
 }
 
 // Import Text reads a plain text file as Load would read a record holding it.
@@ -220,9 +222,9 @@ void frmTarvik::printText()
 
 void frmTarvik::eraseText()
 {
+    const qint16 strengthBefore = m_tool.bitStrength();
     m_tool.erase();
-    showText();
-    showBitStrength();
+    showChange(strengthBefore);
 }
 
 void frmTarvik::noteRefusal(const QString& note)
@@ -230,9 +232,15 @@ void frmTarvik::noteRefusal(const QString& note)
     showStatusNote(this, note);
 }
 
-void frmTarvik::showText()
+void frmTarvik::showChange(qint16 strengthBefore)
 {
-    m_text->setBytes(m_tool.text());
+    const auto restoreStrength = [this](const qint16& strength) {
+        m_tool.restoreBitStrength(strength);
+        showBitStrength();
+    };
+    m_text->replaceBytes(m_tool.text(),
+                         StateUndoItem<qint16>::between(strengthBefore, m_tool.bitStrength(), restoreStrength));
+    showBitStrength();
 }
 
 void frmTarvik::showBitStrength()

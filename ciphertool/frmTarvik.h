@@ -42,9 +42,10 @@ private:
     void eraseText();
     void noteRefusal(const QString& note);
     // After Cipher or Decipher: the new text, or why nothing changed.
-    void showKeyedResult(const QString& refusal);
+    void showKeyedResult(const QString& refusal, qint16 strengthBefore);
 
-    void showText();
+    // The text and strength a command left, as one step of the box's undo.
+    void showChange(qint16 strengthBefore);
     void showBitStrength();
 
     CipherTool m_tool;

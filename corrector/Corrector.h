@@ -28,6 +28,8 @@ public:
     const QByteArray& nudgedCharacter() const { return m_nudgedCharacter; }
 
     void editText(const QByteArray& text) { m_text = text; }
+    // Undo and redo of a Plus or Minus put back the character shown with its text.
+    void restoreNudgedCharacter(const QByteArray& character) { m_nudgedCharacter = character; }
     // Moves the code of the last character by the step; a refusal changes nothing.
     NudgeFault nudge(int step);
 

@@ -10,6 +10,7 @@
 #include "FileCommands.h"
 #include "NamedButton.h"
 #include "RecordFile.h"
+#include "StateUndoItem.h"
 #include "StatusNote.h"
 #include "TabChain.h"
 #include "TextFileMenu.h"
@@ -144,14 +145,22 @@ void frmTool3::connectControls()
     connect(m_text, &ByteTextEdit::characterRefused, this, &frmTool3::noteRefusal);
 }
 
+// The new last character and the one shown beside the buttons are one step
+// of the box's undo.
 void frmTool3::nudge(int step)
 {
+    const QByteArray shownBefore = m_corrector.nudgedCharacter();
     const Corrector::NudgeFault fault = m_corrector.nudge(step);
     if (fault != Corrector::NudgeFault::None) {
         noteRefusal(Corrector::faultNote(fault, step));
         return;
     }
-    m_text->replaceLastByte(uchar(m_corrector.text().back()));
+    const auto restoreShown = [this](const QByteArray& character) {
+        m_corrector.restoreNudgedCharacter(character);
+        m_nudgedCharacter->setBytes(character);
+    };
+    m_text->replaceLastByte(uchar(m_corrector.text().back()),
+                            StateUndoItem<QByteArray>::between(shownBefore, m_corrector.nudgedCharacter(), restoreShown));
     m_nudgedCharacter->setBytes(m_corrector.nudgedCharacter());
 }
 
@@ -166,7 +175,7 @@ void frmTool3::loadFile()
 void frmTool3::loadRecord(const TextRecord& record)
 {
     m_corrector.load(record);
-    m_text->setBytes(m_corrector.text());
+    m_text->replaceBytes(m_corrector.text());
 }
 
 // Import Text reads a plain text file as Load would read a record holding it.

@@ -25,6 +25,8 @@ public:
     bool ready() const { return m_ready; }
 
     void editText(const QByteArray& text) { m_text = text; }
+    // Undo and redo of a command put back the flag that went with its text.
+    void restoreReady(bool ready) { m_ready = ready; }
 
     // Returns why nothing changed when the text cannot be enciphered, and the
     // empty text otherwise. While not ready it does nothing and draws nothing.

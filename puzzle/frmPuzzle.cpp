@@ -9,6 +9,7 @@
 #include "FileCommands.h"
 #include "NamedButton.h"
 #include "RecordFile.h"
+#include "StateUndoItem.h"
 #include "StatusNote.h"
 #include "TabChain.h"
 #include "TextFileMenu.h"
@@ -113,16 +114,18 @@ void frmPuzzle::connectControls()
 
 void frmPuzzle::cipherText()
 {
+    const bool readyBefore = m_puzzle.ready();
     const QString refusal = m_puzzle.cipherText();
     if (!refusal.isEmpty())
         noteRefusal(refusal);
-    showText();
+    showChange(readyBefore);
 }
 
 void frmPuzzle::eraseText()
 {
+    const bool readyBefore = m_puzzle.ready();
     m_puzzle.eraseText();
-    showText();
+    showChange(readyBefore);
 }
 
 void frmPuzzle::loadFile()
@@ -136,7 +139,7 @@ void frmPuzzle::loadFile()
 void frmPuzzle::loadRecord(const TextRecord& record)
 {
     m_puzzle.load(record);
-    showText();
+    showChange(m_puzzle.ready());
 }
 
 // Import Text reads a plain text file as Load would read a record holding it.
@@ -169,10 +172,10 @@ void frmPuzzle::noteRefusal(const QString& note)
     showStatusNote(this, note);
 }
 
-// A command that changed nothing leaves the box alone: a refill would move
-// the cursor and the scroll position to the top and clear the box's undo.
-void frmPuzzle::showText()
+// A command that changed nothing leaves the box alone, its cursor and its
+// scroll position included, and adds no step to its undo.
+void frmPuzzle::showChange(bool readyBefore)
 {
-    if (m_text->bytes() != m_puzzle.text())
-        m_text->setBytes(m_puzzle.text());
+    const auto restoreReady = [this](const bool& ready) { m_puzzle.restoreReady(ready); };
+    m_text->replaceBytes(m_puzzle.text(), StateUndoItem<bool>::between(readyBefore, m_puzzle.ready(), restoreReady));
 }

@@ -38,7 +38,8 @@ private:
     void saveFile();
     void showInformation();
     void noteRefusal(const QString& note);
-    void showText();
+    // The text and ready flag a command left, as one step of the box's undo.
+    void showChange(bool readyBefore);
 
     PuzzleMaker m_puzzle;
     Dialogs& m_dialogs;

@@ -117,6 +117,14 @@ void Reducer::clearScreen()
     m_histogram.clear();
 }
 
+void Reducer::restoreFigures(const Figures& figures)
+{
+    m_codes = figures.codes;
+    m_loadedLength = figures.loadedLength;
+    m_reductionValue = figures.reductionValue;
+    m_histogram = figures.histogram;
+}
+
 void Reducer::load(const TextRecord& record)
 {
     m_text = record.message;

@@ -35,6 +35,15 @@ public:
         int code = 0;               // CodeBelowZero: its code
     };
 
+    // What the window shows about the text besides the text itself.
+    struct Figures {
+        QList<int> codes;
+        std::optional<qsizetype> loadedLength;
+        std::optional<int> reductionValue;
+        QList<qsizetype> histogram;
+        bool operator==(const Figures&) const = default;
+    };
+
     static const QString& noNeedMessage();
     // Why a refused Reduce Cipher changed nothing; empty for the other results.
     static QString refusalNote(const Outcome& outcome);
@@ -53,7 +62,11 @@ public:
     // start and after Clear Screen. Typing alone does not change it.
     const QList<qsizetype>& histogram() const { return m_histogram; }
 
+    Figures figures() const { return {m_codes, m_loadedLength, m_reductionValue, m_histogram}; }
+
     void editText(const QByteArray& text) { m_text = text; }
+    // Undo and redo of a command put back the figures shown with its text.
+    void restoreFigures(const Figures& figures);
     Outcome reduce();
     void clearScreen();
 

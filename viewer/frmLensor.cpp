@@ -11,6 +11,7 @@
 #include "NamedButton.h"
 #include "RecordFile.h"
 #include "ScrollingPage.h"
+#include "StateUndoItem.h"
 #include "StatusNote.h"
 #include "TabChain.h"
 #include "TextFileMenu.h"
@@ -164,10 +165,9 @@ void frmLensor::loadFile()
 
 void frmLensor::loadRecord(const TextRecord& record)
 {
+    const Reducer::Figures before = m_reducer.figures();
     m_reducer.load(record);
-    showText();
-    showLength();
-    showHistogram();
+    showChange(before);
 }
 
 // Import Text reads a plain text file as Load would read a record holding it.
@@ -178,21 +178,22 @@ void frmLensor::createFileMenu()
         [this](const QByteArray& text) { loadRecord({text}); });
 }
 
+// A refused Reduce Cipher shows the codes and the value that tell why, but
+// changed no data: it is no step of the undo.
 void frmLensor::reduceCipher()
 {
+    const Reducer::Figures before = m_reducer.figures();
     const Reducer::Outcome outcome = m_reducer.reduce();
-    showCodes();
-    showReductionValue();
     const QString refusal = Reducer::refusalNote(outcome);
     if (!refusal.isEmpty()) {
+        showCodes();
+        showReductionValue();
         noteRefusal(refusal);
         return;
     }
-    showHistogram();
+    showChange(before);
     if (outcome.result == Reducer::Result::NoNeedToAlter)
         m_dialogs.showMessage(Reducer::noNeedMessage());
-    else if (outcome.value != 0)
-        showText();
 }
 
 void frmLensor::saveFile()
@@ -202,10 +203,9 @@ void frmLensor::saveFile()
 
 void frmLensor::clearScreen()
 {
+    const Reducer::Figures before = m_reducer.figures();
     m_reducer.clearScreen();
-    showCodes();
-    showText();
-    showHistogram();
+    showChange(before);
 }
 
 void frmLensor::noteRefusal(const QString& note)
@@ -213,9 +213,23 @@ void frmLensor::noteRefusal(const QString& note)
     showStatusNote(this, note);
 }
 
-void frmLensor::showText()
+void frmLensor::showChange(const Reducer::Figures& before)
 {
-    m_text->setBytes(m_reducer.text());
+    const auto restoreFigures = [this](const Reducer::Figures& figures) {
+        m_reducer.restoreFigures(figures);
+        showFigures();
+    };
+    m_text->replaceBytes(m_reducer.text(),
+                         StateUndoItem<Reducer::Figures>::between(before, m_reducer.figures(), restoreFigures));
+    showFigures();
+}
+
+void frmLensor::showFigures()
+{
+    showCodes();
+    showLength();
+    showReductionValue();
+    showHistogram();
 }
 
 void frmLensor::showCodes()

@@ -40,7 +40,9 @@ private:
     void clearScreen();
     void noteRefusal(const QString& note);
 
-    void showText();
+    // The text and figures a command left, as one step of the box's undo.
+    void showChange(const Reducer::Figures& before);
+    void showFigures();
     void showCodes();
     void showLength();
     void showReductionValue();

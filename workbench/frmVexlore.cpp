@@ -246,7 +246,7 @@ void frmVexlore::createFileMenu()
 void frmVexlore::createEditMenu()
 {
     m_editMenu = new EditMenu(this, m_history->stack());
-    m_message->setUndoRedoEnabled(false);
+    m_message->setOwnUndo(false);
     QList<QWidget*> boxes(m_slots.begin(), m_slots.end());
     boxes << m_message << m_bits << m_bitsEdit;
     for (QWidget* box : boxes)

@@ -6,6 +6,7 @@
 
 #include "ByteText.h"
 
+#include <QAbstractUndoItem>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -56,6 +57,55 @@ QString withLoneCarriageReturnsShown(const QString& text)
     return shown;
 }
 
+// Ends a command's step of the undo history. Typing just behind a text that
+// the step inserted would otherwise join the step, and one Undo would take
+// back both.
+class StepEnd : public QAbstractUndoItem {
+public:
+    void undo() override { }
+    void redo() override { }
+};
+
+void endStep(QTextDocument* doc, std::unique_ptr<QAbstractUndoItem> alongside)
+{
+    if (!doc->isUndoRedoEnabled())
+        return;
+    doc->appendUndoItem(alongside ? alongside.release() : new StepEnd);
+}
+
+// Makes the document show `shown` (a box's text, "\n" for a line break) in
+// one step of the undo history, with the state `alongside` when there is one.
+// Only the part between what the two texts share at their start and at their
+// end is replaced, so the step keeps no more than what changed. No step when
+// neither changes.
+void editShownText(QTextDocument* doc, const QString& shown, std::unique_ptr<QAbstractUndoItem> alongside)
+{
+    QString target = shown;
+    target.replace(u'\n', QChar::ParagraphSeparator);
+    const QString current = doc->toRawText();
+    if (current == target && !alongside)
+        return;
+    const qsizetype shorter = std::min(current.size(), target.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && current[prefix] == target[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && current[current.size() - 1 - suffix] == target[target.size() - 1 - suffix])
+        ++suffix;
+    const QString inserted = target.mid(prefix, target.size() - prefix - suffix);
+    const qsizetype removed = current.size() - prefix - suffix;
+
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    edit.setPosition(int(prefix));
+    edit.insertText(inserted);
+    edit.setPosition(int(prefix + inserted.size()));
+    edit.setPosition(int(prefix + inserted.size() + removed), QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    endStep(doc, std::move(alongside));
+    edit.endEditBlock();
+}
+
 }
 
 ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
@@ -63,10 +113,14 @@ ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     wrapFor(QString());
     connect(this, &QPlainTextEdit::textChanged, this, &ByteTextEdit::readEditedText);
-    connect(document(), &QTextDocument::contentsChange, this, &ByteTextEdit::keepShapedText);
+    connect(document(), &QTextDocument::contentsChange, this, &ByteTextEdit::prepareLayout);
 }
 
-void ByteTextEdit::keepShapedText(int from, int, int charsAdded)
+// The document has changed and its layout has not yet followed: however the
+// text changed (a command, typing, undo), the wrap mode is set for the new
+// text before it is laid out. An empty document keeps the mode it has, so
+// that a text that replaces it all is not laid out once in each mode.
+void ByteTextEdit::prepareLayout(int from, int, int charsAdded)
 {
     // A paragraph's layout drops its shaped glyphs once it is laid out, so
     // the cursor and every repaint would shape the paragraph again; for a
@@ -76,6 +130,8 @@ void ByteTextEdit::keepShapedText(int from, int, int charsAdded)
         block.layout()->setCacheEnabled(true);
         block = block.next();
     }
+    if (!document()->isEmpty())
+        wrapFor(document()->toRawText());
 }
 
 void ByteTextEdit::setBytes(const QByteArray& bytes)
@@ -99,6 +155,26 @@ QByteArray ByteTextEdit::bytes() const
     return m_bytes;
 }
 
+void ByteTextEdit::replaceBytes(const QByteArray& bytes, std::unique_ptr<QAbstractUndoItem> alongside)
+{
+    const bool textChanges = bytes != m_bytes;
+    if (!textChanges && !alongside)
+        return;
+    const QString shown = ByteText::toDisplay(bytes, ByteText::Box::MultiLine);
+    m_settingBytes = true;
+    editShownText(document(), shown, std::move(alongside));
+    m_bytes = bytes;
+    m_settingBytes = false;
+    if (textChanges)
+        moveCursor(QTextCursor::Start);
+}
+
+void ByteTextEdit::setOwnUndo(bool enabled)
+{
+    m_ownUndo = enabled;
+    setUndoRedoEnabled(enabled);
+}
+
 void ByteTextEdit::readEditedText()
 {
     if (m_settingBytes)
@@ -112,7 +188,6 @@ void ByteTextEdit::readEditedText()
         return;
     }
     m_bytes = std::move(*edited);
-    wrapFor(shown);
     emit bytesEdited();
 }
 
@@ -124,16 +199,23 @@ void ByteTextEdit::wrapFor(QStringView shown)
         setWordWrapMode(mode);
 }
 
+// The refused edit is the last step of the undo history: undoing it keeps
+// the steps before it, where a refill would clear them, and it must not be
+// redone. Where it had joined the typing just before it, the undo took that
+// typing back too; an edit of its own puts it back.
 void ByteTextEdit::restoreBytes()
 {
-    const int position = textCursor().position();
-    setBytes(m_bytes);
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(position, document()->characterCount() - 1));
-    setTextCursor(cursor);
+    QTextDocument* doc = document();
+    m_settingBytes = true;
+    if (doc->isUndoAvailable()) {
+        doc->undo();
+        doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+    }
+    editShownText(doc, ByteText::toDisplay(m_bytes, ByteText::Box::MultiLine), nullptr);
+    m_settingBytes = false;
 }
 
-bool ByteTextEdit::replaceLastByte(uchar code)
+bool ByteTextEdit::replaceLastByte(uchar code, std::unique_ptr<QAbstractUndoItem> alongside)
 {
     // The last byte shows in the last character, together with the CR before
     // it when they pair as a line break; after the change it may pair with a
@@ -165,10 +247,10 @@ bool ByteTextEdit::replaceLastByte(uchar code)
     edit.setPosition(start + int(kept));
     edit.setPosition(end, QTextCursor::KeepAnchor);
     edit.removeSelectedText();
+    endStep(doc, std::move(alongside));
     edit.endEditBlock();
     m_bytes.back() = char(code);
     m_settingBytes = false;
-    wrapFor(doc->toRawText());
     return true;
 }
 
@@ -183,6 +265,19 @@ QString ByteTextEdit::withoutUnmappable(const QString& text)
     if (kept.size() != text.size())
         emit characterRefused(kRefusedNote);
     return kept;
+}
+
+bool ByteTextEdit::event(QEvent* event)
+{
+    // Ignoring the override lets the window's shortcut take the key.
+    if (!m_ownUndo && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
 }
 
 void ByteTextEdit::keyPressEvent(QKeyEvent* event)

@@ -6,25 +6,41 @@
 
 #include <QByteArray>
 #include <QPlainTextEdit>
+#include <memory>
+
+class QAbstractUndoItem;
 
 // A multi-line box that holds a byte text exactly: CR LF shows as a line
 // break, other control codes as their control pictures, and a character that
 // has no code is refused instead of inserted. However such a character
 // reaches the document, the edit is undone: the box never hands out a text
 // it could not read.
+//
+// A command that puts a new text in the box goes through replaceBytes or
+// replaceLastByte, which the box's own undo (Ctrl+Z) takes back as one step,
+// together with the program's state that the command set alongside it.
 class ByteTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     explicit ByteTextEdit(QWidget* parent = nullptr);
 
+    // Shows a text anew and clears the undo history.
     void setBytes(const QByteArray& bytes);
     QByteArray bytes() const;
-    // Gives the last byte a new code in place: the rest of the document, the
-    // cursor and the scroll position stay. A CR LF at the end that loses its
-    // LF shows as two control pictures, and a CR that gains one shows as a
-    // line break. False, with nothing changed, when the box is empty.
-    bool replaceLastByte(uchar code);
+    // Shows a new text as one step of the undo history, with `alongside`, the
+    // program's state that goes with it, undone and redone in the same step.
+    // The cursor goes to the start. No step when neither changes.
+    void replaceBytes(const QByteArray& bytes, std::unique_ptr<QAbstractUndoItem> alongside = nullptr);
+    // Gives the last byte a new code in place, as one step of the undo
+    // history with `alongside`: the rest of the document, the cursor and the
+    // scroll position stay. A CR LF at the end that loses its LF shows as two
+    // control pictures, and a CR that gains one shows as a line break. False,
+    // with nothing changed, when the box is empty.
+    bool replaceLastByte(uchar code, std::unique_ptr<QAbstractUndoItem> alongside = nullptr);
+    // Off, the box keeps no undo history of its own and leaves the undo and
+    // redo keys to the window, which keeps the history itself. On at start.
+    void setOwnUndo(bool enabled);
 
 signals:
     // The user changed the text (typing, pasting, deleting, undo).
@@ -32,17 +48,19 @@ signals:
     void characterRefused(const QString& note);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     QString withoutUnmappable(const QString& text);
-    void keepShapedText(int from, int charsRemoved, int charsAdded);
+    void prepareLayout(int from, int charsRemoved, int charsAdded);
     void readEditedText();
     void restoreBytes();
     void wrapFor(QStringView shown);
 
     QByteArray m_bytes; // what the document shows, as of the last accepted change
     bool m_settingBytes = false;
+    bool m_ownUndo = true;
 };

@@ -6,9 +6,13 @@
 #include "ByteTextEdit.h"
 
 #include "ByteText.h"
+#include "StateUndoItem.h"
+#include "UndoKeys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMainWindow>
 #include <QTextLayout>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -16,6 +20,7 @@
 #include <QTextBlock>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 class TextBoxesTest : public QObject {
     Q_OBJECT
@@ -28,6 +33,14 @@ private slots:
     void replacesLastByteInPlace_data();
     void replacesLastByteInPlace();
     void replacingLastByteKeepsTheView();
+    void replacedTextIsOneUndoStep_data();
+    void replacedTextIsOneUndoStep();
+    void randomReplacementsUndoByteForByte();
+    void stateGoesBackAndForthWithTheText();
+    void typingAfterReplacedTextIsAStepOfItsOwn_data();
+    void typingAfterReplacedTextIsAStepOfItsOwn();
+    void undoKeysGoToTheWindowWithoutOwnUndo_data();
+    void undoKeysGoToTheWindowWithoutOwnUndo();
     void undoesEditThatLeavesACharacterWithoutCode_data();
     void undoesEditThatLeavesACharacterWithoutCode();
     void pastedLoneCarriageReturnStaysOneByte_data();
@@ -46,6 +59,13 @@ struct PastableTextEdit : ByteTextEdit {
 void typeText(QWidget* widget, const QString& text)
 {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
+// What the document shows, read back as bytes.
+QByteArray shownBytes(const ByteTextEdit& box)
+{
+    return ByteText::fromDisplay(box.document()->toRawText(), ByteText::Box::MultiLine)
+        .value_or(QByteArrayLiteral("(a character without a code)"));
 }
 
 QByteArray randomText(QRandomGenerator& random, int length)
@@ -217,6 +237,176 @@ void TextBoxesTest::replacingLastByteKeepsTheView()
     QCOMPARE(empty.bytes(), QByteArray());
 }
 
+void TextBoxesTest::replacedTextIsOneUndoStep_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QByteArray everyCode;
+    for (int code = 0; code < 256; ++code)
+        everyCode += char(code);
+    everyCode += "\r\n\r\n\xA0\xA0\r\n";
+    QByteArray reversed = everyCode;
+    std::reverse(reversed.begin(), reversed.end());
+    QTest::newRow("empty to text") << QByteArray() << QByteArray("abc");
+    QTest::newRow("text to empty") << QByteArray("abc\r\n") << QByteArray();
+    QTest::newRow("line break loses its LF") << QByteArray("ab\r\ncd") << QByteArray("ab\rcd");
+    QTest::newRow("lone CR gains an LF") << QByteArray("ab\rcd") << QByteArray("ab\r\ncd");
+    QTest::newRow("CR before a line break") << QByteArray("a\r\nb") << QByteArray("a\r\r\nb");
+    QTest::newRow("LF CR turned round") << QByteArray("x\n\ry") << QByteArray("x\r\ny");
+    QTest::newRow("new middle, same ends") << QByteArray("cipher one\r\ntext") << QByteArray("cipher two\r\ntext");
+    QTest::newRow("line breaks at both ends") << QByteArray("\r\nab\r\n") << QByteArray("\r\n\r\n");
+    QTest::newRow("every code, then reversed") << everyCode << reversed;
+}
+
+void TextBoxesTest::replacedTextIsOneUndoStep()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    ByteTextEdit box;
+    box.setBytes(before);
+    box.moveCursor(QTextCursor::End);
+    QSignalSpy edited(&box, &ByteTextEdit::bytesEdited);
+
+    box.replaceBytes(after);
+    QCOMPARE(box.bytes(), after);
+    QCOMPARE(shownBytes(box), after);
+    QCOMPARE(box.textCursor().position(), 0);
+    QCOMPARE(edited.count(), 0);
+
+    UndoKeys::undo(&box);
+    QCOMPARE(box.bytes(), before);
+    QCOMPARE(shownBytes(box), before);
+    QVERIFY(!box.document()->isUndoAvailable());
+    QCOMPARE(edited.count(), 1);
+    UndoKeys::redo(&box);
+    QCOMPARE(box.bytes(), after);
+    QCOMPARE(shownBytes(box), after);
+}
+
+void TextBoxesTest::randomReplacementsUndoByteForByte()
+{
+    QRandomGenerator random(14);
+    ByteTextEdit box;
+    QList<QByteArray> texts{QByteArray()};
+    for (int step = 0; step < 60; ++step) {
+        // Mostly a piece of the text changed, as a command that keeps the rest.
+        QByteArray next = texts.last();
+        const int from = random.bounded(int(next.size()) + 1);
+        const int length = random.bounded(int(next.size()) - from + 1);
+        next.replace(from, length, randomText(random, random.bounded(0, 40)));
+        if (step % 10 == 0)
+            next = randomText(random, random.bounded(0, 300));
+        if (next == texts.last())
+            continue;
+        box.replaceBytes(next);
+        QCOMPARE(shownBytes(box), next);
+        texts << next;
+    }
+    for (qsizetype i = texts.size() - 2; i >= 0; --i) {
+        UndoKeys::undo(&box);
+        QCOMPARE(box.bytes(), texts[i]);
+        QCOMPARE(shownBytes(box), texts[i]);
+    }
+    QVERIFY(!box.document()->isUndoAvailable());
+    for (qsizetype i = 1; i < texts.size(); ++i) {
+        UndoKeys::redoWithY(&box);
+        QCOMPARE(box.bytes(), texts[i]);
+    }
+}
+
+void TextBoxesTest::stateGoesBackAndForthWithTheText()
+{
+    ByteTextEdit box;
+    int state = 0;
+    const auto restore = [&state](const int& value) { state = value; };
+    const auto replace = [&](const QByteArray& text, int newState) {
+        const int before = state;
+        state = newState;
+        box.replaceBytes(text, StateUndoItem<int>::between(before, newState, restore));
+    };
+    replace("first", 1);
+    replace("first", 2); // the state alone is a step
+    replace("second", 2); // the text alone is a step
+    replace("second", 2); // neither: no step
+    QCOMPARE(state, 2);
+    UndoKeys::undo(&box);
+    QCOMPARE(box.bytes(), QByteArray("first"));
+    QCOMPARE(state, 2);
+    UndoKeys::undo(&box);
+    QCOMPARE(box.bytes(), QByteArray("first"));
+    QCOMPARE(state, 1);
+    UndoKeys::undo(&box);
+    QCOMPARE(box.bytes(), QByteArray());
+    QCOMPARE(state, 0);
+    QVERIFY(!box.document()->isUndoAvailable());
+    UndoKeys::redo(&box);
+    QCOMPARE(box.bytes(), QByteArray("first"));
+    QCOMPARE(state, 1);
+    UndoKeys::redo(&box);
+    QCOMPARE(state, 2);
+}
+
+void TextBoxesTest::typingAfterReplacedTextIsAStepOfItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("replaced");
+    QTest::newRow("into an empty box") << QByteArray() << QByteArray("abc");
+    QTest::newRow("over a text") << QByteArray("xyz") << QByteArray("abc");
+    QTest::newRow("ending in a line break") << QByteArray("xyz") << QByteArray("abc\r\n");
+}
+
+void TextBoxesTest::typingAfterReplacedTextIsAStepOfItsOwn()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, replaced);
+    ByteTextEdit box;
+    box.setBytes(before);
+    box.replaceBytes(replaced);
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, "de");
+    QCOMPARE(box.bytes(), replaced + "de");
+    UndoKeys::undo(&box);
+    QCOMPARE(box.bytes(), replaced);
+    UndoKeys::undo(&box);
+    QCOMPARE(box.bytes(), before);
+}
+
+void TextBoxesTest::undoKeysGoToTheWindowWithoutOwnUndo_data()
+{
+    QTest::addColumn<bool>("ownUndo");
+    QTest::newRow("own undo: the box takes the keys") << true;
+    QTest::newRow("no own undo: the window takes the keys") << false;
+}
+
+void TextBoxesTest::undoKeysGoToTheWindowWithoutOwnUndo()
+{
+    QFETCH(bool, ownUndo);
+    QMainWindow window;
+    auto* box = new ByteTextEdit;
+    window.setCentralWidget(box);
+    auto* undo = new QAction(&window);
+    undo->setShortcuts(QKeySequence::Undo);
+    auto* redo = new QAction(&window);
+    redo->setShortcuts(QKeySequence::Redo); // Ctrl+Shift+Z and Ctrl+Y among them
+    window.addActions({undo, redo});
+    QSignalSpy undone(undo, &QAction::triggered);
+    QSignalSpy redone(redo, &QAction::triggered);
+    box->setOwnUndo(ownUndo);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+
+    QTest::keyClicks(box, "ab");
+    UndoKeys::undo(box);
+    QCOMPARE(box->bytes(), ownUndo ? QByteArray() : QByteArray("ab"));
+    UndoKeys::redo(box);
+    UndoKeys::redoWithY(box);
+    QCOMPARE(box->bytes(), QByteArray("ab"));
+    QCOMPARE(undone.count(), ownUndo ? 0 : 1);
+    QCOMPARE(redone.count(), ownUndo ? 0 : 2);
+}
+
 namespace {
 
 // Qt's context-menu entry "Insert Unicode control character" inserts through
@@ -229,22 +419,32 @@ void TextBoxesTest::undoesEditThatLeavesACharacterWithoutCode_data()
 {
     QTest::addColumn<int>("insert");
     QTest::addColumn<QString>("inserted");
-    QTest::newRow("left-to-right mark at the end") << int(Insert::CursorAtEnd) << QStringLiteral("\u200E");
+    QTest::addColumn<bool>("ownUndo");
+    QTest::newRow("left-to-right mark at the end, behind the typing")
+        << int(Insert::CursorAtEnd) << QStringLiteral("\u200E") << true;
     QTest::newRow("letters around a CJK character inside a word")
-        << int(Insert::CursorInsideWord) << QStringLiteral("x\u4E2Dy");
+        << int(Insert::CursorInsideWord) << QStringLiteral("x\u4E2Dy") << true;
     QTest::newRow("zero-width joiner after a line break")
-        << int(Insert::CursorAfterLineBreak) << QStringLiteral("\u200D");
-    QTest::newRow("the box's own insertPlainText") << int(Insert::BoxPlainText) << QStringLiteral("\u202E!");
+        << int(Insert::CursorAfterLineBreak) << QStringLiteral("\u200D") << true;
+    QTest::newRow("the box's own insertPlainText") << int(Insert::BoxPlainText) << QStringLiteral("\u202E!") << true;
+    QTest::newRow("inside a word, without own undo")
+        << int(Insert::CursorInsideWord) << QStringLiteral("x\u4E2Dy") << false;
+    QTest::newRow("at the end, without own undo") << int(Insert::CursorAtEnd) << QStringLiteral("\u200E") << false;
 }
 
 void TextBoxesTest::undoesEditThatLeavesACharacterWithoutCode()
 {
     QFETCH(int, insert);
     QFETCH(QString, inserted);
+    QFETCH(bool, ownUndo);
     const QByteArray before("cipher\r\ntext\x85\x81");
     ByteTextEdit box;
+    box.setOwnUndo(ownUndo);
     box.setBytes(before);
     box.moveCursor(QTextCursor::End);
+    // Typing just before the refused edit, which may join the typing's step.
+    QTest::keyClicks(&box, "w");
+    const QByteArray typed = before + 'w';
     QSignalSpy edited(&box, &ByteTextEdit::bytesEdited);
     QSignalSpy refused(&box, &ByteTextEdit::characterRefused);
 
@@ -267,14 +467,22 @@ void TextBoxesTest::undoesEditThatLeavesACharacterWithoutCode()
         break;
     }
 
-    QCOMPARE(box.bytes(), before);
-    QCOMPARE(box.document()->toPlainText(), ByteText::toDisplay(before, ByteText::Box::MultiLine));
+    QCOMPARE(box.bytes(), typed);
+    QCOMPARE(box.document()->toPlainText(), ByteText::toDisplay(typed, ByteText::Box::MultiLine));
     QCOMPARE(refused.count(), 1);
     QCOMPARE(edited.count(), 0);
+    if (ownUndo) {
+        // The history before the refused edit stays, and the edit cannot be redone.
+        QVERIFY(!box.document()->isRedoAvailable());
+        UndoKeys::undo(&box);
+        QCOMPARE(shownBytes(box), before);
+        UndoKeys::redo(&box);
+        QCOMPARE(shownBytes(box), typed);
+    }
     // The box goes on taking edits from the text it went back to.
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, "z");
-    QCOMPARE(box.bytes(), before + 'z');
+    QCOMPARE(box.bytes(), typed + 'z');
 }
 
 void TextBoxesTest::pastedLoneCarriageReturnStaysOneByte_data()
