@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "LoadedLinePrinter.h"
 #include "QtDialogs.h"
-#include "QtLinePrinter.h"
 #include "frmTarvik.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlore.Tarvik"));
     QtDialogs dialogs;
-    QtLinePrinter printer;
+    LoadedLinePrinter printer;
     frmTarvik window(dialogs, printer);
     window.showMaximized();
     return app.exec();

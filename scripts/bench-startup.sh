@@ -5,7 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the suite and prints how long each program takes to show its main
-# window, as a ratio to a minimal Qt program, with its peak memory.
+# window (wall clock and processor time) and its peak memory, each as a ratio
+# to a Qt program that shows a window with one label, the yardstick; the
+# program with an empty window shows what the first text drawn costs.
 # Usage: scripts/bench-startup.sh [runs per program, default 15]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,4 +17,4 @@ bash "$here/scripts/build.sh" "$here/build" -DVEX_TESTS=OFF >/dev/null
 source "$here/scripts/programs.sh"
 bin="$here/build/bin"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/startup-benchmark" "$runs" \
-  "$bin/minimal-window" "$bin/label-window" "${programs[@]/#/$bin/}"
+  "$bin/label-window" "$bin/minimal-window" "${programs[@]/#/$bin/}"

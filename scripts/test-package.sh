@@ -85,9 +85,18 @@ fi
 
 # The charts are libraries of their own that the programs open from
 # lib/vexlore beside bin/ on first use; the programs themselves link no Qt Charts.
-chart_libraries=(/usr/lib/vexlore/libvexlab-charts.so /usr/lib/vexlore/liblensor-charts.so)
-for library in "${chart_libraries[@]}"; do
+# So is the printer, with Qt's printing library.
+loaded_libraries=(/usr/lib/vexlore/libvexlab-charts.so /usr/lib/vexlore/liblensor-charts.so
+                  /usr/lib/vexlore/libvexlore-print.so)
+for library in "${loaded_libraries[@]}"; do
   [ -s "$library" ] && pass "$library is in place" || fail "$library is missing"
+done
+for program in vexlab Tarvik; do
+  if readelf -d "/usr/bin/$program" | grep -q 'libQt6PrintSupport'; then
+    fail "$program links Qt's printing library, which it should open only to print"
+  else
+    pass "$program starts without Qt's printing library"
+  fi
 done
 for program in vexlab Lensor; do
   if readelf -d "/usr/bin/$program" | grep -q 'libQt6Charts'; then

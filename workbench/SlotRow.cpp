@@ -12,7 +12,6 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QRegularExpression>
 
 namespace {
 
@@ -33,13 +32,19 @@ QString headingOf(int firstSlot)
     return firstSlot == 1 ? kFirstHeading : kSecondHeading;
 }
 
+// A plain scan rather than a regular expression: compiling one would load
+// the pattern engine at every start for two fixed lines.
 QList<qreal> numberCentres(const QString& heading)
 {
     QList<qreal> centres;
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    for (auto it = number.globalMatch(heading); it.hasNext();) {
-        const auto match = it.next();
-        centres << (match.capturedStart() + match.capturedEnd()) / 2.0;
+    for (qsizetype start = 0; start < heading.size(); ++start) {
+        if (!heading[start].isDigit())
+            continue;
+        qsizetype end = start;
+        while (end < heading.size() && heading[end].isDigit())
+            ++end;
+        centres << (start + end) / 2.0;
+        start = end;
     }
     return centres;
 }

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The yardstick of the start-up benchmark: a Qt program that only shows an
-// empty main window.
+// Beside the yardstick of the start-up benchmark (the window with one label):
+// a Qt program that only shows an empty main window, which tells what the
+// first text drawn costs.
 #include <QApplication>
 #include <QMainWindow>
 

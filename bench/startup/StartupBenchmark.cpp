@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts each program on the X display until its first top-level window is
-// mapped, several times, and prints the median time as a ratio to a minimal
-// Qt program, with the peak memory of each run.
+// mapped, several times, and prints the medians of the wall-clock time, of the
+// processor time and of the peak memory, each also as a ratio to the first
+// program, the yardstick. On a machine shared with other work the
+// processor time varies far less than the wall clock.
 //
-// Usage: startup-benchmark RUNS MINIMAL_PROGRAM PROGRAM...
+// Usage: startup-benchmark RUNS YARDSTICK_PROGRAM PROGRAM...
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -24,14 +26,29 @@ namespace {
 
 struct Run {
     double milliseconds = 0;
+    double processorMilliseconds = 0;
     long peakKilobytes = 0;
 };
 
+// Medians over the runs of one program.
 struct Summary {
     std::string program;
-    double medianMilliseconds = 0;
-    long peakKilobytes = 0;
+    double milliseconds = 0;
+    double processorMilliseconds = 0;
+    double peakKilobytes = 0;
 };
+
+double toMilliseconds(const timeval& time)
+{
+    return time.tv_sec * 1000.0 + time.tv_usec / 1000.0;
+}
+
+template <typename Value>
+double median(std::vector<Value> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // Waits for the next top-level window to be mapped; false after 20 s.
 bool waitForMappedWindow(Display* display)
@@ -74,19 +91,21 @@ Run startOnce(Display* display, const std::string& program)
         std::fprintf(stderr, "%s showed no window\n", program.c_str());
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(elapsed).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double, std::milli>(elapsed).count(),
+            toMilliseconds(usage.ru_utime) + toMilliseconds(usage.ru_stime), usage.ru_maxrss};
 }
 
-Summary measure(Display* display, const std::string& program, int runs)
+Summary summarise(const std::string& program, const std::vector<Run>& runs)
 {
-    std::vector<Run> results;
-    for (int i = 0; i < runs; ++i)
-        results.push_back(startOnce(display, program));
-    std::sort(results.begin(), results.end(), [](const Run& a, const Run& b) { return a.milliseconds < b.milliseconds; });
-    long peak = 0;
-    for (const Run& run : results)
-        peak = std::max(peak, run.peakKilobytes);
-    return {program, results[results.size() / 2].milliseconds, peak};
+    std::vector<double> wall;
+    std::vector<double> processor;
+    std::vector<long> peak;
+    for (const Run& run : runs) {
+        wall.push_back(run.milliseconds);
+        processor.push_back(run.processorMilliseconds);
+        peak.push_back(run.peakKilobytes);
+    }
+    return {program, median(wall), median(processor), median(peak)};
 }
 
 std::string baseName(const std::string& path)
@@ -94,12 +113,20 @@ std::string baseName(const std::string& path)
     return path.substr(path.find_last_of('/') + 1);
 }
 
+void printSummary(const Summary& summary, const Summary& yardstick)
+{
+    std::printf("%-14s %9.1f %6.2f %9.1f %6.2f %9.1f %6.2f\n", baseName(summary.program).c_str(),
+                summary.milliseconds, summary.milliseconds / yardstick.milliseconds, summary.processorMilliseconds,
+                summary.processorMilliseconds / yardstick.processorMilliseconds, summary.peakKilobytes / 1024.0,
+                summary.peakKilobytes / yardstick.peakKilobytes);
+}
+
 }
 
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s RUNS MINIMAL_PROGRAM PROGRAM...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RUNS YARDSTICK_PROGRAM PROGRAM...\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -110,17 +137,21 @@ int main(int argc, char* argv[])
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     const int runs = std::max(1, std::atoi(argv[1]));
 
-    startOnce(display, argv[2]); // warms the disk cache for every later run
-    const Summary minimal = measure(display, argv[2], runs);
-    std::printf("%-10s %10s %8s %12s\n", "program", "median ms", "ratio", "peak MiB");
-    std::printf("%-10s %10.1f %8.2f %12.1f\n", baseName(minimal.program).c_str(), minimal.medianMilliseconds, 1.0,
-                minimal.peakKilobytes / 1024.0);
-    for (int i = 3; i < argc; ++i) {
-        startOnce(display, argv[i]);
-        const Summary summary = measure(display, argv[i], runs);
-        std::printf("%-10s %10.1f %8.2f %12.1f\n", baseName(summary.program).c_str(), summary.medianMilliseconds,
-                    summary.medianMilliseconds / minimal.medianMilliseconds, summary.peakKilobytes / 1024.0);
+    const std::vector<std::string> programs(argv + 2, argv + argc);
+    for (const std::string& program : programs)
+        startOnce(display, program); // warms the disk cache for every later run
+    // Round by round, one run of each program, so that a change in the load
+    // of the machine falls on every program alike.
+    std::vector<std::vector<Run>> runsOf(programs.size());
+    for (int round = 0; round < runs; ++round) {
+        for (size_t i = 0; i < programs.size(); ++i)
+            runsOf[i].push_back(startOnce(display, programs[i]));
     }
+    const Summary yardstick = summarise(programs[0], runsOf[0]);
+    std::printf("%-14s %9s %6s %9s %6s %9s %6s\n", "program", "median ms", "ratio", "cpu ms", "ratio", "peak MiB",
+                "ratio");
+    for (size_t i = 0; i < programs.size(); ++i)
+        printSummary(summarise(programs[i], runsOf[i]), yardstick);
     XCloseDisplay(display);
     return 0;
 }

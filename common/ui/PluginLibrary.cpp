@@ -9,16 +9,18 @@
 
 PluginLibrary::PluginLibrary(const QString& name)
     : m_path(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/vexlore/lib%1.so").arg(name)))
-    , m_loader(m_path)
 {
 }
 
 QObject* PluginLibrary::root()
 {
-    return m_loader.instance();
+    if (!m_loader)
+        m_loader = std::make_unique<QPluginLoader>(m_path);
+    return m_loader->instance();
 }
 
 QString PluginLibrary::errorString() const
 {
-    return QStringLiteral("The library %1 cannot be opened: %2").arg(m_path, m_loader.errorString());
+    const QString reason = m_loader ? m_loader->errorString() : QStringLiteral("it was not asked for yet");
+    return QStringLiteral("The library %1 cannot be opened: %2").arg(m_path, reason);
 }

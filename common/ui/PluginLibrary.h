@@ -7,6 +7,8 @@
 #include <QPluginLoader>
 #include <QString>
 
+#include <memory>
+
 // One of the suite's own libraries, opened when first asked for, so that a
 // program that never needs it never loads it, nor what it links (Qt Charts
 // and OpenGL for the charts). It lies in lib/vexlore/ beside the program's
@@ -30,5 +32,7 @@ private:
     // The loader forgets a name that names no file, so the path is kept here
     // for the message.
     QString m_path;
-    QPluginLoader m_loader;
+    // Made on first use: a loader reads its library's file as soon as it is
+    // given the name, which start-up need not pay for.
+    std::unique_ptr<QPluginLoader> m_loader;
 };

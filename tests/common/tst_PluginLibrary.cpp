@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "HistogramFactory.h"
+#include "LoadedLinePrinter.h"
 #include "PeriodChartFactory.h"
 #include "PluginLibrary.h"
+#include "PrinterFactory.h"
 
 #include <QTest>
 
@@ -17,6 +19,8 @@ class PluginLibraryTest : public QObject {
 private slots:
     void chartLibrariesGiveTheirInterfaces();
     void missingLibrarySaysWhichFile();
+    void printingLibraryGivesAPrinter();
+    void printerWithoutItsLibrarySaysWhy();
 };
 
 void PluginLibraryTest::chartLibrariesGiveTheirInterfaces()
@@ -36,6 +40,27 @@ void PluginLibraryTest::missingLibrarySaysWhichFile()
     QVERIFY(!missing.instance<PeriodChartFactory>());
     QVERIFY2(missing.errorString().contains(QStringLiteral("/lib/vexlore/libno-such-charts.so")),
              qPrintable(missing.errorString()));
+}
+
+void PluginLibraryTest::printingLibraryGivesAPrinter()
+{
+    PluginLibrary printing(QStringLiteral("vexlore-print"));
+    auto* factory = printing.instance<PrinterFactory>();
+    QVERIFY2(factory, qPrintable(printing.errorString()));
+    QVERIFY(factory->createPrinter());
+    QVERIFY(!printing.instance<PeriodChartFactory>());
+}
+
+// Print asks first whether it can print; without its library the answer is
+// why, never a crash, and the lines go nowhere.
+void PluginLibraryTest::printerWithoutItsLibrarySaysWhy()
+{
+    LoadedLinePrinter printer(QStringLiteral("no-such-print"));
+    QVERIFY2(printer.unavailableReason().contains(QStringLiteral("/lib/vexlore/libno-such-print.so")),
+             qPrintable(printer.unavailableReason()));
+    printer.printLine("line");
+    printer.newPage();
+    printer.endDocument();
 }
 
 QTEST_MAIN(PluginLibraryTest)
