@@ -15,6 +15,8 @@ struct Options {
     QString kind;
     KeySearchParts parts;
     bool ablation = false;
+    bool timesOnly = false;
+    std::chrono::milliseconds budget = ShiftSuggester::defaultTimeBudget;
 };
 
 // The options of the command line; anything else is reported and ignored.

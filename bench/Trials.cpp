@@ -166,6 +166,33 @@ void printLongTexts(Bench& bench)
     }
 }
 
+// Suggest Shifts answers within 0.2 s up to 4,000 characters and within
+// 50 ms at 65,535: its time over message lengths and periods, the hardest
+// being those just short of the characters per key position where the
+// search gets cheaper.
+void printSuggestTimes(Bench& bench)
+{
+    constexpr int runs = 2;
+    const qsizetype lengths[] = {16, 57, 114, 228, 456, 900, 2000, 4000, 65535};
+    const int periods[] = {8, 19, 31, 44, 57};
+    std::printf("\nSuggest Shifts, right period given: ms per key over periods 8, 19, 31, 44 and 57 (%d runs each)\n\n",
+                runs);
+    std::printf("| characters | mean | slowest | key in full |\n|---:|---:|---:|---:|\n");
+    for (qsizetype length : lengths) {
+        Tally keys;
+        for (int period : periods) {
+            for (int run = 0; run < runs && period <= length; ++run) {
+                const QList<int> key = bench.key(period, digitsOfTrial(run));
+                double ms = 0;
+                const bool found = findsKey(bench, Bench::encipher(bench.passage(length), key), key, &ms);
+                keys.add(found, ms);
+            }
+        }
+        std::printf("| %lld | %.1f | %.1f | %d/%d |\n", (long long)length, keys.meanMs(), keys.slowest, keys.hits,
+                    keys.trials);
+    }
+}
+
 Tally keysOnly(Bench& bench, const Options& options, int perPosition, const ShiftSuggester& suggester)
 {
     Tally tally;
