@@ -24,6 +24,8 @@ Options parse(int argc, char* argv[])
             options.ablation = value == QLatin1String("on");
         else if (arg == QLatin1String("--times"))
             options.timesOnly = value == QLatin1String("on");
+        else if (arg == QLatin1String("--doubled"))
+            options.doubledOnly = value == QLatin1String("on");
         else if (arg == QLatin1String("--budget"))
             options.budget = std::chrono::milliseconds(value.toInt());
         else if (arg == QLatin1String("--kind"))

@@ -18,14 +18,15 @@
 //
 // Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--kind NAME]
 //                           [--without triple|pairs|refiner|beam]... [--ablation on]
-//                           [--budget MS] [--times on]
+//                           [--budget MS] [--times on] [--doubled on]
 // N trials for each period and each number of characters per key position;
 // --keys C runs only the key trials at C characters per key position;
 // --kind measures on that kind alone; --without leaves a part of the key
 // search out; --ablation on prints only the table of the key search with
 // each part left out in turn; --budget sets the key search's time budget
 // (ShiftSuggester::defaultTimeBudget unless given); --times on prints only
-// the time of Suggest Shifts over message lengths.
+// the time of Suggest Shifts over message lengths, --doubled on only the
+// doubled-key trials.
 
 #include "Bench.h"
 #include "BenchOptions.h"
@@ -87,6 +88,15 @@ int main(int argc, char* argv[])
             printSuggestTimes(bench);
             continue;
         }
+        if (options.doubledOnly) {
+            KindFigures figures;
+            runDoubledTrials(bench, options, figures);
+            std::printf("%s: doubled key in full at 2 characters per key position: %.1f%% of %d, %.1f ms per key, "
+                        "slowest %.1f\n", qPrintable(kinds[k].name), figures.doubled.share(), figures.doubled.trials,
+                        figures.doubled.meanMs(), figures.doubled.slowest);
+            quick.add(figures.doubled);
+            continue;
+        }
         if (options.keysOnly > 0) {
             const Tally tally = keysOnly(bench, options, options.keysOnly, bench.suggester);
             std::printf("%s: key in full at %d characters per key position, periods %d-57: %.1f%% of %d, "
@@ -111,7 +121,7 @@ int main(int argc, char* argv[])
     }
     if (options.ablation)
         return 0;
-    if (options.keysOnly > 0) {
+    if (options.keysOnly > 0 || options.doubledOnly) {
         std::printf("all kinds: %.1f%% of %d, %.1f ms per key, slowest %.1f\n", quick.share(), quick.trials,
                     quick.meanMs(), quick.slowest);
         return 0;
