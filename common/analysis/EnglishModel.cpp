@@ -179,7 +179,9 @@ void EnglishModel::buildTriples()
 
 void EnglishModel::buildFoldedRuns(const CharacterCounts::Sorted& counts)
 {
-    for (const auto& [runKey, count] : foldedRuns(counts.runs))
+    const Runs runs = foldedRuns(counts.runs);
+    m_foldedRuns.reserve(runs.size());
+    for (const auto& [runKey, count] : runs)
         m_foldedRuns.append(runKey, double(count), 0.0);
     m_foldedRuns.index();
     m_foldedContexts = m_foldedRuns.contexts();

@@ -23,6 +23,8 @@ public:
     // Adds an entry after the last one; keys must come in ascending order.
     void append(std::uint64_t key, double total, double kinds);
 
+    void reserve(std::size_t count) { m_entries.reserve(count); }
+
     // Builds the index; find() works once this is done.
     void index();
 
