@@ -20,7 +20,7 @@ public:
     Bench(QByteArray prose, const CharacterCounts& counts, const Options& options)
         : model(counts)
         , finder(model)
-        , suggester(model, options.parts)
+        , suggester(model, options.parts, options.budget)
         , placer(model)
         , m_prose(std::move(prose))
         , m_random(options.seed)

@@ -22,6 +22,12 @@ Options parse(int argc, char* argv[])
             options.seed = value.toUInt();
         else if (arg == QLatin1String("--ablation"))
             options.ablation = value == QLatin1String("on");
+        else if (arg == QLatin1String("--times"))
+            options.timesOnly = value == QLatin1String("on");
+        else if (arg == QLatin1String("--doubled"))
+            options.doubledOnly = value == QLatin1String("on");
+        else if (arg == QLatin1String("--budget"))
+            options.budget = std::chrono::milliseconds(value.toInt());
         else if (arg == QLatin1String("--kind"))
             options.kind = value;
         else if (arg == QLatin1String("--without") && value == QLatin1String("triple"))

@@ -15,6 +15,9 @@ struct Options {
     QString kind;
     KeySearchParts parts;
     bool ablation = false;
+    bool timesOnly = false;
+    bool doubledOnly = false;
+    std::chrono::milliseconds budget = ShiftSuggester::defaultTimeBudget;
 };
 
 // The options of the command line; anything else is reported and ignored.

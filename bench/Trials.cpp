@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -29,6 +30,15 @@ int smallestPeriod(const QList<int>& key)
 double msSince(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Processor time of this thread: on a shared machine, what the analysis
+// itself costs, apart from the time other processes take.
+double processorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 bool findsPeriod(Bench& bench, const QByteArray& cipher, int period, int steps, double* ms)
@@ -163,6 +173,37 @@ void printLongTexts(Bench& bench)
         }
         std::printf("| %lld | %.1f | %d/%d | %.1f | %.1f | %d/%d |\n", (long long)length, periods.meanMs(),
                     periods.hits, runs, keys.meanMs(), keys.slowest, keys.hits, runs);
+    }
+}
+
+// Suggest Shifts answers within 0.2 s up to 4,000 characters and within
+// 50 ms at 65,535: its time over message lengths and periods, the hardest
+// being those just short of the characters per key position where the
+// search gets cheaper.
+void printSuggestTimes(Bench& bench)
+{
+    constexpr int runs = 2;
+    const qsizetype lengths[] = {16, 57, 114, 228, 456, 900, 2000, 4000, 65535};
+    const int periods[] = {8, 19, 31, 44, 57};
+    std::printf("\nSuggest Shifts, right period given: ms per key over periods 8, 19, 31, 44 and 57 (%d runs each), "
+                "wall clock and processor time\n\n", runs);
+    std::printf("| characters | mean | slowest | processor mean | processor slowest | key in full |\n"
+                "|---:|---:|---:|---:|---:|---:|\n");
+    for (qsizetype length : lengths) {
+        Tally keys, processor;
+        for (int period : periods) {
+            for (int run = 0; run < runs && period <= length; ++run) {
+                const QList<int> key = bench.key(period, digitsOfTrial(run));
+                const QByteArray cipher = Bench::encipher(bench.passage(length), key);
+                const double start = processorMs();
+                double ms = 0;
+                const bool found = findsKey(bench, cipher, key, &ms);
+                keys.add(found, ms);
+                processor.add(found, processorMs() - start);
+            }
+        }
+        std::printf("| %lld | %.1f | %.1f | %.1f | %.1f | %d/%d |\n", (long long)length, keys.meanMs(), keys.slowest,
+                    processor.meanMs(), processor.slowest, keys.hits, keys.trials);
     }
 }
 

@@ -12,4 +12,5 @@ void runCribTrials(Bench& bench, const Options& options, KindFigures& figures);
 void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures);
 void printRiffles(Bench& bench, const Options& options);
 void printLongTexts(Bench& bench);
+void printSuggestTimes(Bench& bench);
 Tally keysOnly(Bench& bench, const Options& options, int perPosition, const ShiftSuggester& suggester);

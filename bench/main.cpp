@@ -18,11 +18,15 @@
 //
 // Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--kind NAME]
 //                           [--without triple|pairs|refiner|beam]... [--ablation on]
+//                           [--budget MS] [--times on] [--doubled on]
 // N trials for each period and each number of characters per key position;
 // --keys C runs only the key trials at C characters per key position;
 // --kind measures on that kind alone; --without leaves a part of the key
 // search out; --ablation on prints only the table of the key search with
-// each part left out in turn.
+// each part left out in turn; --budget sets the key search's time budget
+// (ShiftSuggester::defaultTimeBudget unless given); --times on prints only
+// the time of Suggest Shifts over message lengths, --doubled on only the
+// doubled-key trials.
 
 #include "Bench.h"
 #include "BenchOptions.h"
@@ -71,7 +75,7 @@ int main(int argc, char* argv[])
         Bench bench(textOfKind[k], counts, options);
         if (options.ablation) {
             for (std::size_t a = 0; a < ablations.size(); ++a) {
-                const ShiftSuggester suggester(bench.model, ablations[a].second);
+                const ShiftSuggester suggester(bench.model, ablations[a].second, options.budget);
                 for (std::size_t c = 0; c < ablationLengths.size(); ++c)
                     ablationTallies[a][c].add(keysOnly(bench, options, ablationLengths[c], suggester));
             }
@@ -79,16 +83,32 @@ int main(int argc, char* argv[])
             printAblation(ablationTallies);
             continue;
         }
+        if (options.timesOnly) {
+            std::printf("\n## Left out: %s\n", qPrintable(kinds[k].name));
+            printSuggestTimes(bench);
+            continue;
+        }
+        if (options.doubledOnly) {
+            KindFigures figures;
+            runDoubledTrials(bench, options, figures);
+            std::printf("%s: doubled key in full at 2 characters per key position: %.1f%% of %d, %.1f ms per key, "
+                        "slowest %.1f\n", qPrintable(kinds[k].name), figures.doubled.share(), figures.doubled.trials,
+                        figures.doubled.meanMs(), figures.doubled.slowest);
+            quick.add(figures.doubled);
+            continue;
+        }
         if (options.keysOnly > 0) {
             const Tally tally = keysOnly(bench, options, options.keysOnly, bench.suggester);
-            std::printf("%s: key in full at %d characters per key position, periods %d-57: %.1f%% of %d, %.1f ms per key\n",
+            std::printf("%s: key in full at %d characters per key position, periods %d-57: %.1f%% of %d, "
+                        "%.1f ms per key, slowest %.1f\n",
                         qPrintable(kinds[k].name), options.keysOnly, shortestKeyPeriod, tally.share(), tally.trials,
-                        tally.meanMs());
+                        tally.meanMs(), tally.slowest);
             quick.add(tally);
             continue;
         }
         std::printf("\n## Left out: %s (%lld characters)\n", qPrintable(kinds[k].name), (long long)textOfKind[k].size());
         printLongTexts(bench);
+        printSuggestTimes(bench);
         if (all.empty())
             printRiffles(bench, options);
         KindFigures figures;
@@ -101,8 +121,9 @@ int main(int argc, char* argv[])
     }
     if (options.ablation)
         return 0;
-    if (options.keysOnly > 0) {
-        std::printf("all kinds: %.1f%% of %d, %.1f ms per key\n", quick.share(), quick.trials, quick.meanMs());
+    if (options.keysOnly > 0 || options.doubledOnly) {
+        std::printf("all kinds: %.1f%% of %d, %.1f ms per key, slowest %.1f\n", quick.share(), quick.trials,
+                    quick.meanMs(), quick.slowest);
         return 0;
     }
     return 0;

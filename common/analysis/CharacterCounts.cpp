@@ -90,32 +90,51 @@ QByteArray CharacterCounts::serialized() const
     return data + qCompress(raw, 9);
 }
 
+CharacterCounts::Sorted CharacterCounts::sorted() const
+{
+    Sorted counts{m_singles, {m_runs.begin(), m_runs.end()}};
+    std::sort(counts.runs.begin(), counts.runs.end());
+    return counts;
+}
+
 CharacterCounts CharacterCounts::fromSerialized(const QByteArray& data)
+{
+    const Sorted sorted = sortedFromSerialized(data);
+    CharacterCounts counts;
+    counts.m_singles = sorted.singles;
+    counts.m_runs.reserve(sorted.runs.size());
+    counts.m_runs.insert(sorted.runs.begin(), sorted.runs.end());
+    return counts;
+}
+
+CharacterCounts::Sorted CharacterCounts::sortedFromSerialized(const QByteArray& data)
 {
     quint32 tag = 0;
     QDataStream(data) >> tag;
     if (tag != formatTag)
         return {};
     const QByteArray raw = qUncompress(data.mid(sizeof tag));
-    CharacterCounts counts;
+    Sorted counts;
     qsizetype at = 0;
     std::uint64_t value = 0;
-    for (std::uint64_t& single : counts.m_singles) {
+    for (std::uint64_t& single : counts.singles) {
         if (!readNumber(raw, at, value))
             return {};
         single = value;
     }
     std::uint64_t runCount = 0;
-    if (!readNumber(raw, at, runCount))
+    if (!readNumber(raw, at, runCount) || runCount > std::uint64_t(raw.size()))
         return {};
-    counts.m_runs.reserve(runCount);
+    counts.runs.reserve(runCount);
     std::uint64_t key = 0;
     for (std::uint64_t i = 0; i < runCount; ++i) {
         std::uint64_t delta = 0;
-        if (!readNumber(raw, at, delta) || !readNumber(raw, at, value))
+        if (!readNumber(raw, at, delta) || !readNumber(raw, at, value) || (i > 0 && delta == 0))
             return {};
         key += delta;
-        counts.m_runs.emplace(key, std::uint32_t(value));
+        if (runLength(key) < 2 || runLength(key) > longestRun)
+            return {};
+        counts.runs.emplace_back(key, std::uint32_t(value));
     }
     return counts;
 }

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // How often each character, and each run of 2 to longestRun characters,
 // occurs in a body of text. The English model is built from these counts;
@@ -30,9 +32,20 @@ public:
     // leastCount times: they are most of the runs and add little.
     void prune(int shortestPruned, std::uint32_t leastCount);
 
+    // The counts with the runs in ascending order of their keys (by length,
+    // then by codes), as the English model reads them.
+    struct Sorted {
+        std::array<std::uint64_t, 256> singles{};
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> runs;
+    };
+    Sorted sorted() const;
+
     QByteArray serialized() const;
     // Empty counts when data is not what serialized() wrote.
     static CharacterCounts fromSerialized(const QByteArray& data);
+    // The same read straight into sorted counts (serialized() writes them in
+    // order), with no map to build.
+    static Sorted sortedFromSerialized(const QByteArray& data);
 
     std::uint64_t single(int code) const { return m_singles[code]; }
     const std::unordered_map<std::uint64_t, std::uint32_t>& runs() const { return m_runs; }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,12 +30,48 @@ bool isLetter(int code)
     return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
 }
 
-CharacterCounts carriedCounts()
+CharacterCounts::Sorted carriedCounts()
 {
     QFile file(QStringLiteral(":/analysis/english-model.counts"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("The English model's counts are missing from the program: %s", qPrintable(file.errorString()));
-    return CharacterCounts::fromSerialized(file.readAll());
+    return CharacterCounts::sortedFromSerialized(file.readAll());
+}
+
+std::uint64_t foldedKey(std::uint64_t runKey)
+{
+    const int length = CharacterCounts::runLength(runKey);
+    int codes[CharacterCounts::longestRun];
+    for (int k = 0; k < length; ++k)
+        codes[k] = folded(CharacterCounts::runCode(runKey, k));
+    return CharacterCounts::runKey(codes, length);
+}
+
+using Runs = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
+
+// The runs with capital letters made small, in ascending order, counts of
+// runs that fold together added. Runs without capitals stay in order, so
+// only those with capitals need sorting before the two are merged.
+Runs foldedRuns(const Runs& runs)
+{
+    Runs small, capital;
+    small.reserve(runs.size());
+    for (const auto& [runKey, count] : runs) {
+        const std::uint64_t key = foldedKey(runKey);
+        (key == runKey ? small : capital).emplace_back(key, count);
+    }
+    std::sort(capital.begin(), capital.end());
+    Runs merged(small.size() + capital.size());
+    std::merge(small.begin(), small.end(), capital.begin(), capital.end(), merged.begin());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        if (kept > 0 && merged[kept - 1].first == merged[i].first)
+            merged[kept - 1].second += merged[i].second;
+        else
+            merged[kept++] = merged[i];
+    }
+    merged.resize(kept);
+    return merged;
 }
 
 }
@@ -46,6 +83,11 @@ const EnglishModel& EnglishModel::standard()
 }
 
 EnglishModel::EnglishModel(const CharacterCounts& counts)
+    : EnglishModel(counts.sorted())
+{
+}
+
+EnglishModel::EnglishModel(const CharacterCounts::Sorted& counts)
     : m_singleShares(256)
     , m_singles(codeCount, impossible)
     , m_pairs(std::size_t(codeCount) * codeCount, impossible)
@@ -57,36 +99,32 @@ EnglishModel::EnglishModel(const CharacterCounts& counts)
     buildPairs();
     buildTriples();
     buildFoldedRuns(counts);
-    buildCases(counts);
+    buildCases();
 }
 
-void EnglishModel::buildSingles(const CharacterCounts& counts)
+void EnglishModel::buildSingles(const CharacterCounts::Sorted& counts)
 {
     double total = 0;
     int typable = 0;
     for (int c = 0; c < 256; ++c) {
-        total += double(counts.single(c));
+        total += double(counts.singles[c]);
         typable += isTypable(c) ? 1 : 0;
     }
     for (int c = 0; c < 256; ++c) {
         const double base = 0.1 / 256 + (isTypable(c) ? 0.9 / typable : 0.0);
-        m_singleShares[c] = (double(counts.single(c)) + unseenWeight * base) / (total + unseenWeight);
+        m_singleShares[c] = (double(counts.singles[c]) + unseenWeight * base) / (total + unseenWeight);
         m_singles[c - lowestCode] = float(std::log(m_singleShares[c]));
     }
 }
 
-void EnglishModel::buildRuns(const CharacterCounts& counts)
+void EnglishModel::buildRuns(const CharacterCounts::Sorted& counts)
 {
-    for (const auto& [runKey, count] : counts.runs()) {
-        const int length = CharacterCounts::runLength(runKey);
-        if (length > 3)
-            continue;
-        int codes[3];
-        for (int k = 0; k < length; ++k)
-            codes[k] = CharacterCounts::runCode(runKey, k);
-        m_runs.add(runKey, double(count), 0.0);
-        m_contexts.add(key(codes, length - 1), double(count), 1.0);
+    for (const auto& [runKey, count] : counts.runs) {
+        if (CharacterCounts::runLength(runKey) <= 3)
+            m_runs.append(runKey, double(count), 0.0);
     }
+    m_runs.index();
+    m_contexts = m_runs.contexts();
 }
 
 double EnglishModel::runCount(const RunTable& runs, const int* codes, int length)
@@ -139,24 +177,14 @@ void EnglishModel::buildTriples()
     }
 }
 
-void EnglishModel::buildFoldedRuns(const CharacterCounts& counts)
+void EnglishModel::buildFoldedRuns(const CharacterCounts::Sorted& counts)
 {
-    m_foldedRuns.reserve(counts.runs().size());
-    for (const auto& [runKey, count] : counts.runs()) {
-        const int length = CharacterCounts::runLength(runKey);
-        int codes[CharacterCounts::longestRun];
-        for (int k = 0; k < length; ++k)
-            codes[k] = folded(CharacterCounts::runCode(runKey, k));
-        m_foldedRuns.add(key(codes, length), double(count), 0.0);
-    }
-    m_foldedContexts.reserve(counts.runs().size());
-    m_foldedRuns.forEach([this](const RunTable::Entry& run) {
-        const int length = CharacterCounts::runLength(run.key);
-        int codes[CharacterCounts::longestRun];
-        for (int k = 0; k < length; ++k)
-            codes[k] = CharacterCounts::runCode(run.key, k);
-        m_foldedContexts.add(key(codes, length - 1), run.total, 1.0);
-    });
+    const Runs runs = foldedRuns(counts.runs);
+    m_foldedRuns.reserve(runs.size());
+    for (const auto& [runKey, count] : runs)
+        m_foldedRuns.append(runKey, double(count), 0.0);
+    m_foldedRuns.index();
+    m_foldedContexts = m_foldedRuns.contexts();
     for (int c = 0; c < 256; ++c)
         m_singleFoldedShares[folded(c)] += m_singleShares[c];
 }
@@ -168,16 +196,16 @@ int EnglishModel::caseClass(int code)
     return code >= 'a' && code <= 'z' ? 1 : 2;
 }
 
-void EnglishModel::buildCases(const CharacterCounts& counts)
+void EnglishModel::buildCases()
 {
     double cases[3][2] = {{1, 1}, {1, 1}, {1, 1}};
-    for (const auto& [runKey, count] : counts.runs()) {
-        if (CharacterCounts::runLength(runKey) != 2)
+    for (const RunTable::Entry& run : m_runs.entries()) {
+        if (CharacterCounts::runLength(run.key) != 2)
             continue;
-        const int first = CharacterCounts::runCode(runKey, 0);
-        const int second = CharacterCounts::runCode(runKey, 1);
+        const int first = CharacterCounts::runCode(run.key, 0);
+        const int second = CharacterCounts::runCode(run.key, 1);
         if (isLetter(second))
-            cases[caseClass(first)][second >= 'a' ? 1 : 0] += double(count);
+            cases[caseClass(first)][second >= 'a' ? 1 : 0] += double(run.total);
     }
     for (int row = 0; row < 3; ++row) {
         const double total = cases[row][0] + cases[row][1];

@@ -7,41 +7,40 @@
 #include <cstdint>
 #include <vector>
 
-// A map from non-zero 64-bit keys to numbers, stored flat with linear
-// probing: the English model looks up several runs for every character it
-// scores, and a node-based map is several times slower at that.
+// A map from run keys (CharacterCounts::runKey) to numbers, filled in
+// ascending order of the keys and stored as one sorted array with an index
+// by length and first two codes: the English model builds it from the
+// sorted counts it carries without hashing millions of runs, and a lookup
+// searches only the few runs that share the first two codes.
 class RunTable {
 public:
     struct Entry {
-        std::uint64_t key = 0; // 0 marks a free slot
-        double total = 0;
-        double kinds = 0;
+        std::uint64_t key = 0;
+        float total = 0;
+        float kinds = 0;
     };
 
-    // Adds to the entry of key, making it when missing.
-    void add(std::uint64_t key, double total, double kinds);
+    // Adds an entry after the last one; keys must come in ascending order.
+    void append(std::uint64_t key, double total, double kinds);
+
+    void reserve(std::size_t count) { m_entries.reserve(count); }
+
+    // Builds the index; find() works once this is done.
+    void index();
 
     // The entry of key, or nullptr.
     const Entry* find(std::uint64_t key) const;
 
-    // Makes room for count entries at once, so that filling the table does
-    // not move every entry again each time it doubles.
-    void reserve(std::size_t count);
+    // For every run, its first length - 1 codes: total of the runs that
+    // start with them, and how many different codes follow them.
+    RunTable contexts() const;
 
-    template <typename Visit>
-    void forEach(Visit visit) const
-    {
-        for (const Entry& entry : m_slots) {
-            if (entry.key != 0)
-                visit(entry);
-        }
-    }
+    const std::vector<Entry>& entries() const { return m_entries; }
 
 private:
-    std::size_t slotOf(std::uint64_t key) const;
-    void grow();
-    void rehash(std::size_t slotCount);
+    static std::uint32_t bucketOf(std::uint64_t key);
+    static std::uint64_t contextOf(std::uint64_t key);
 
-    std::vector<Entry> m_slots;
-    std::size_t m_used = 0;
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_bucketStarts;
 };

@@ -62,24 +62,32 @@ float TripleLattice::ringBest(int first, int second, std::vector<std::vector<int
 {
     // state[b * count(j) + c]: positions j - 1 and j at candidates b and c
     std::vector<float> state(std::size_t(count(0)) * count(1), minusInfinity);
+    std::vector<float> next;
     state[std::size_t(first) * count(1) + second] = 0.0f;
     for (int j = 2; j < m_period; ++j) {
-        std::vector<float> next(std::size_t(count(j - 1)) * count(j), minusInfinity);
-        std::vector<int>* choices = back ? &(*back)[j] : nullptr;
-        if (choices)
-            choices->assign(next.size(), 0);
-        for (int a = 0; a < count(j - 2); ++a) {
-            for (int b = 0; b < count(j - 1); ++b) {
-                const float before = state[std::size_t(a) * count(j - 1) + b];
+        const int before2 = count(j - 2);
+        const int before1 = count(j - 1);
+        const int here = count(j);
+        next.assign(std::size_t(before1) * here, minusInfinity);
+        int* choices = nullptr;
+        if (back) {
+            (*back)[j].assign(next.size(), 0);
+            choices = (*back)[j].data();
+        }
+        const float* terms = m_terms[j].data();
+        for (int a = 0; a < before2; ++a) {
+            for (int b = 0; b < before1; ++b) {
+                const float before = state[std::size_t(a) * before1 + b];
                 if (before == minusInfinity)
                     continue;
-                for (int c = 0; c < count(j); ++c) {
-                    const float score = before + term(j, a, b, c);
-                    float& cell = next[std::size_t(b) * count(j) + c];
-                    if (score > cell) {
-                        cell = score;
+                const float* row = terms + (std::size_t(a) * before1 + b) * here;
+                float* cells = &next[std::size_t(b) * here];
+                for (int c = 0; c < here; ++c) {
+                    const float score = before + row[c];
+                    if (score > cells[c]) {
+                        cells[c] = score;
                         if (choices)
-                            (*choices)[std::size_t(b) * count(j) + c] = a;
+                            choices[std::size_t(b) * here + c] = a;
                     }
                 }
             }

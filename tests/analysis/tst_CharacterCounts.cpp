@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 // The counts the English model is built from, and the compact form the
 // programs carry them in.
 class CharacterCountsTest : public QObject {
@@ -47,6 +49,12 @@ void CharacterCountsTest::countsRunsAndKeepsThemThroughStorage()
     for (int code = 0; code < 256; ++code)
         QCOMPARE(stored.single(code), counts.single(code));
     QCOMPARE(stored.serialized(), counts.serialized());
+
+    // The model reads the stored runs straight into ascending order.
+    const CharacterCounts::Sorted sorted = CharacterCounts::sortedFromSerialized(counts.serialized());
+    QCOMPARE(sorted.runs, counts.sorted().runs);
+    QVERIFY(std::is_sorted(sorted.runs.begin(), sorted.runs.end()));
+    QCOMPARE(sorted.singles[0xFF], std::uint64_t(1));
 }
 
 void CharacterCountsTest::pruneDropsRareLongRunsOnly()
@@ -74,6 +82,7 @@ void CharacterCountsTest::damagedDataGivesNoCounts()
 {
     QFETCH(QByteArray, data);
     QVERIFY(CharacterCounts::fromSerialized(data).isEmpty());
+    QVERIFY(CharacterCounts::sortedFromSerialized(data).runs.empty());
 }
 
 QTEST_GUILESS_MAIN(CharacterCountsTest)

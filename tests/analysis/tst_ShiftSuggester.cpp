@@ -6,6 +6,7 @@
 #include "EnglishPassage.h"
 #include "ShiftSuggester.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 class ShiftSuggesterTest : public QObject {
@@ -17,6 +18,7 @@ private slots:
     void mirroredKeyIsNamed_data();
     void mirroredKeyIsNamed();
     void edges();
+    void timeBudgetIsHonoured();
 };
 
 void ShiftSuggesterTest::recoversKey_data()
@@ -81,6 +83,33 @@ void ShiftSuggesterTest::edges()
     const QList<int> low = suggester.suggest(QByteArray("\x02\x01", 2), 2);
     QVERIFY(low[0] <= 2);
     QVERIFY(low[1] <= 1);
+}
+
+// 2 characters per key position under a key of 57 digits takes the longest
+// search there is; with a budget it ends in the budget and the few
+// milliseconds of the lattices, which always run in full.
+void ShiftSuggesterTest::timeBudgetIsHonoured()
+{
+    using std::chrono::milliseconds;
+    const QList<int> shifts = DigitKey::shiftValues("905172638491027364518293746501928374650192837465019283745");
+    const QByteArray cipher = DigitKey::encipher(englishPassage().left(114), shifts).text;
+    const EnglishModel& model = EnglishModel::standard();
+    QElapsedTimer timer;
+    timer.start();
+    const QList<int> lattices = ShiftSuggester(model, {}, milliseconds(0)).suggest(cipher, 57);
+    const qint64 latticeMs = timer.restart();
+    const QList<int> unlimited = ShiftSuggester(model, {}, milliseconds(-1)).suggest(cipher, 57);
+    const qint64 unlimitedMs = timer.restart();
+    constexpr qint64 budget = 5;
+    const QList<int> budgeted = ShiftSuggester(model, {}, milliseconds(budget)).suggest(cipher, 57);
+    const qint64 budgetedMs = timer.elapsed();
+    QCOMPARE(lattices.size(), 57);
+    QCOMPARE(budgeted.size(), 57);
+    QCOMPARE(unlimited, shifts);
+    QVERIFY(lattices != shifts); // the search after the lattices is what the budget cuts
+    QVERIFY2(budgetedMs <= budget + 2 * latticeMs + 25,
+             qPrintable(QStringLiteral("%1 ms with a budget of %2 ms; lattices %3 ms, no limit %4 ms")
+                            .arg(budgetedMs).arg(budget).arg(latticeMs).arg(unlimitedMs)));
 }
 
 QTEST_GUILESS_MAIN(ShiftSuggesterTest)
