@@ -24,6 +24,7 @@
 #include "TabChain.h"
 #include "TextFileMenu.h"
 #include "WorkbenchHistory.h"
+#include "WorkbenchView.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,6 +67,9 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     m_history = new WorkbenchHistory(m_workbench, this);
     createControls();
     createLayout();
+    m_view = std::make_unique<WorkbenchView>(
+        m_workbench, WorkbenchView::Controls{m_firstRow, m_secondRow, m_message, m_bitsEdit, m_skipCount,
+                                             m_transpositionCount});
     m_analysis = new AnalysisController(*this, *this, m_workbench, m_dialogs);
     createFileMenu();
     createEditMenu();
@@ -76,6 +80,8 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     showBitSelection();
     m_timer->start(kTimerMilliseconds);
 }
+
+frmVexlore::~frmVexlore() = default;
 
 void frmVexlore::createControls()
 {
@@ -228,7 +234,7 @@ void frmVexlore::loadRecord(const WorkbenchRecord& record)
     m_history->clear();
     m_analysis->hideWindows();
     showBitSelection();
-    showState();
+    m_view->showState();
 }
 
 // Import Text reads a plain text file as Load would read a record holding it.
@@ -261,7 +267,7 @@ void frmVexlore::saveFile()
 void frmVexlore::resetBits()
 {
     m_history->record(QStringLiteral("Reset Encryption Bits"), [this] { m_workbench.resetBits(); });
-    showCounts();
+    m_view->showCounts();
 }
 
 // Typing in the box is a run of typing; a pick from the list is a step of its own.
@@ -277,9 +283,9 @@ void frmVexlore::bitSelectionEdited(const QString&)
 
 void frmVexlore::messageEdited()
 {
-    m_shownMessage = m_message->bytes();
+    const QByteArray& typed = m_view->typedMessage();
     m_history->recordTyping(QStringLiteral("Typing in the Message"), WorkbenchHistory::kMessageBox,
-                            [this] { m_workbench.editMessage(m_shownMessage); });
+                            [this, &typed] { m_workbench.editMessage(typed); });
 }
 
 void frmVexlore::slotEdited(int slot, const QByteArray& text)
@@ -306,26 +312,26 @@ void frmVexlore::applyDigits()
 {
     QString note;
     m_history->record(QStringLiteral("Apply"), [this, &note] { note = m_workbench.apply(); });
-    showMessage();
+    m_view->showMessage();
     showNote(note);
 }
 
 void frmVexlore::startOver()
 {
     m_history->record(QStringLiteral("Start Over"), [this] { m_workbench.startOver(); });
-    showState();
+    m_view->showState();
 }
 
 void frmVexlore::skipSet()
 {
     m_history->record(QStringLiteral("Skip Set"), [this] { m_workbench.skipSet(); });
-    showState();
+    m_view->showState();
 }
 
 void frmVexlore::reverse()
 {
     m_history->record(QStringLiteral("Reverse"), [this] { m_workbench.reverse(); });
-    showState();
+    m_view->showState();
 }
 
 void frmVexlore::transpositionCode()
@@ -344,10 +350,10 @@ void frmVexlore::transpose(const QString& name, QString (Workbench::*step)())
     {
         BusyPointer busy;
         m_history->record(name, [&] { note = (m_workbench.*step)(); });
-        showCounts();
-        showMessage();
+        m_view->showCounts();
+        m_view->showMessage();
     }
-    showSlots();
+    m_view->showSlots();
     showNote(note);
 }
 
@@ -375,64 +381,21 @@ void frmVexlore::recordStep(const QString& text, const std::function<void()>& st
     m_history->record(text, step);
 }
 
-void frmVexlore::showState()
-{
-    showMessage();
-    showSlots();
-    showCounters();
-    showCounts();
-}
-
-void frmVexlore::showMessage()
-{
-    if (m_workbench.message() == m_shownMessage)
-        return;
-    m_shownMessage = m_workbench.message();
-    m_message->setBytes(m_shownMessage);
-}
-
-void frmVexlore::showSlots()
-{
-    m_firstRow->showSlots(m_workbench);
-    m_secondRow->showSlots(m_workbench);
-}
-
-void frmVexlore::showCounters()
-{
-    m_firstRow->showCounters(m_workbench);
-    m_secondRow->showCounters(m_workbench);
-}
-
-void frmVexlore::showCounts()
-{
-    const QString skipped = QString::number(m_workbench.skipCount());
-    if (m_skipCount->text() != skipped)
-        m_skipCount->setText(skipped);
-    const QString transposed =
-        m_workbench.transpositionShown() ? QString::number(m_workbench.transpositionCount()) : QString();
-    if (m_transpositionCount->text() != transposed)
-        m_transpositionCount->setText(transposed);
-}
-
 void frmVexlore::showBitSelection()
 {
-    m_bitsEdit->setBytes(m_workbench.bitSelection());
+    m_view->showBitSelection();
 }
 
 void frmVexlore::showKey(const QString& note)
 {
-    showSlots();
-    showCounters();
+    m_view->showSlots();
+    m_view->showCounters();
     showNote(note);
 }
 
-// Setting the bit strength box anew would move its cursor, where the user
-// may be typing.
 void frmVexlore::showPutBackState()
 {
-    if (m_bitsEdit->bytes() != m_workbench.bitSelection())
-        showBitSelection();
-    showState();
+    m_view->showPutBackState();
     showNote(QString());
 }
 

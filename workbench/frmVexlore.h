@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <memory>
 
 class AnalysisController;
 class BitStrengthBox;
@@ -23,6 +24,7 @@ class QTimer;
 class ShiftButtons;
 class SlotRow;
 class WorkbenchHistory;
+class WorkbenchView;
 
 // The workbench window: it forwards every click to the Workbench and shows
 // the Workbench's state in its controls.
@@ -31,6 +33,7 @@ class frmVexlore : public QMainWindow, private AnalysisHost {
 
 public:
     frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent = nullptr);
+    ~frmVexlore() override;
 
     const Workbench& workbench() const { return m_workbench; }
     // The timer's step, for tests that do not wait a second.
@@ -66,13 +69,6 @@ private:
     void pickBitEntry(int period) override;
     void recordStep(const QString& text, const std::function<void()>& step) override;
 
-    // Each show step touches only the controls whose value changed, so that a
-    // click on a long message costs no more than what it changes.
-    void showState();
-    void showMessage();
-    void showSlots();
-    void showCounters();
-    void showCounts();
     void showBitSelection() override;
     void showKey(const QString& note) override;
     // An empty note clears the status bar, so an old refusal does not linger.
@@ -82,6 +78,7 @@ private:
 
     Workbench m_workbench;
     WorkbenchHistory* m_history = nullptr;
+    std::unique_ptr<WorkbenchView> m_view;
     Dialogs& m_dialogs;
     LinePrinter& m_printer;
 
@@ -91,7 +88,6 @@ private:
     ShiftButtons* m_leftShifts = nullptr;
     ShiftButtons* m_rightShifts = nullptr;
     ByteTextEdit* m_message = nullptr;
-    QByteArray m_shownMessage; // what m_message holds, kept to skip needless refills
     BitStrengthBox* m_bits = nullptr;
     ByteLineEdit* m_bitsEdit = nullptr;
     QPushButton* m_load = nullptr;

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+
+class ByteLineEdit;
+class ByteTextEdit;
+class QLabel;
+class SlotRow;
+class Workbench;
+
+// Shows the Workbench's state in the window's controls. Each show step
+// touches only the controls whose value changed, so that a click on a long
+// message costs no more than what it changes.
+class WorkbenchView {
+public:
+    struct Controls {
+        SlotRow* firstRow = nullptr;
+        SlotRow* secondRow = nullptr;
+        ByteTextEdit* message = nullptr;
+        ByteLineEdit* bitSelection = nullptr;
+        QLabel* skipCount = nullptr;
+        QLabel* transpositionCount = nullptr;
+    };
+
+    WorkbenchView(const Workbench& workbench, const Controls& controls);
+
+    // What the user typed into the message box, which the box already shows.
+    const QByteArray& typedMessage();
+
+    void showState();
+    void showMessage();
+    void showSlots();
+    void showCounters();
+    void showCounts();
+    void showBitSelection();
+    // After Undo or Redo: every control that shows what a step can change.
+    // Setting the bit strength box anew would move its cursor, where the
+    // user may be typing, so it is set only when its text differs.
+    void showPutBackState();
+
+private:
+    const Workbench& m_workbench;
+    Controls m_controls;
+    QByteArray m_shownMessage; // what the message box holds, kept to skip needless refills
+};
