@@ -8,8 +8,7 @@
 #include "DigitKey.h"
 #include "EnglishPassage.h"
 #include "Records.h"
-#include "WindowTest.h"
-#include "WorkbenchSnapshot.h"
+#include "UndoWindowTest.h"
 #include "frmCribPlaces.h"
 #include "frmVexlore.h"
 
@@ -24,21 +23,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUndoStack>
-#include <random>
 
-// Undo and Redo of the workbench window, driven as a user drives it: real
-// clicks on the buttons, the menus' entries and typing into the boxes.
-class UndoRedoTest : public WindowTest<frmVexlore> {
+// Undo and Redo of the workbench window: what the Edit menu says and which
+// keys it has, which steps it keeps, and the steps that touch the timer or
+// another window.
+class UndoRedoTest : public UndoWindowTest {
     Q_OBJECT
 
-public:
-    UndoRedoTest() : WindowTest(QStringLiteral("vexlab")) { }
-
 private slots:
-    void init();
-
-    void randomStepsUndoAndRedoExactly_data();
-    void randomStepsUndoAndRedoExactly();
     void editMenuNamesTheStep_data();
     void editMenuNamesTheStep();
     void editMenuHasTheStandardKeys();
@@ -49,28 +41,6 @@ private slots:
     void timerArmedFlagOutlivesUndo();
     void useThisPlaceUndoesAsOneStep();
     void useThisPeriodUndoesAsOneStep();
-
-private:
-    // Everything a step can change, in the model and as the window shows it.
-    struct State {
-        WorkbenchSnapshot model;
-        QByteArray messageShown;
-        QList<QByteArray> slotsShown;
-        QStringList countersShown;
-        QString skipShown;
-        QString transpositionShown;
-        QByteArray bitsShown;
-    };
-
-    State state() const;
-    static QString differences(const State& expected, const State& actual);
-    static QString shownDifferences(const State& state);
-
-    QUndoStack* history() const { return m_window->findChild<QUndoStack*>(); }
-    QAction* entry(const QString& objectName) const { return control<QAction>(objectName); }
-    void load(const QByteArray& message, const QByteArray& bits = "128 Bit Encryption");
-    void typeInto(QWidget* box, const QString& text);
-    void runStep(const QString& kind, const QString& target);
 };
 
 namespace {
@@ -80,236 +50,6 @@ QString keyName(const QKeySequence& key)
     return key.toString(QKeySequence::PortableText);
 }
 
-// Plain letters with a few codes at both ends, so that some clicks are refused.
-QByteArray randomMessage(std::mt19937& random)
-{
-    QByteArray message(40 + random() % 80, Qt::Uninitialized);
-    for (char& byte : message) {
-        const int roll = int(random() % 20);
-        byte = roll == 0 ? '\0' : roll == 1 ? char(0xFF) : char('A' + random() % 58);
-    }
-    return message;
-}
-
-}
-
-void UndoRedoTest::init()
-{
-    WindowTest::openWindow();
-    // The tests tick the timer themselves, when they mean to.
-    control<QTimer>(QStringLiteral("tmrTimer"))->stop();
-}
-
-UndoRedoTest::State UndoRedoTest::state() const
-{
-    State s;
-    s.model = m_window->workbench().snapshot();
-    s.messageShown = control<ByteTextEdit>(QStringLiteral("rtfMessage"))->bytes();
-    for (int slot = 1; slot <= Workbench::kSlotCount; ++slot)
-        s.slotsShown << control<ByteLineEdit>(ControlNames::slotName(slot))->bytes();
-    for (int position = 1; position <= DigitKey::kLongestPeriod; ++position)
-        s.countersShown << control<QLabel>(ControlNames::counterName(position))->text();
-    s.skipShown = control<QLabel>(QStringLiteral("lblSkipx"))->text();
-    s.transpositionShown = control<QLabel>(QStringLiteral("lbltransnumb"))->text();
-    s.bitsShown = control<QComboBox>(QStringLiteral("cboBits"))->findChild<ByteLineEdit*>()->bytes();
-    return s;
-}
-
-QString UndoRedoTest::differences(const State& expected, const State& actual)
-{
-    QStringList found;
-    const WorkbenchSnapshot& e = expected.model;
-    const WorkbenchSnapshot& a = actual.model;
-    if (e.message != a.message)
-        found << QStringLiteral("message %1 instead of %2").arg(a.message.toHex(), e.message.toHex());
-    for (int k = 0; k < Workbench::kSlotCount; ++k) {
-        if (e.slotTexts[k] != a.slotTexts[k])
-            found << QStringLiteral("slot %1").arg(k + 1);
-    }
-    for (int k = 0; k < DigitKey::kLongestPeriod; ++k) {
-        if (e.counters[k] != a.counters[k])
-            found << QStringLiteral("counter %1 is %2 instead of %3").arg(k + 1).arg(a.counters[k]).arg(e.counters[k]);
-        if (e.periodFlags[k] != a.periodFlags[k])
-            found << QStringLiteral("flag %1").arg(k + 1);
-    }
-    if (e.keyPeriod != a.keyPeriod || e.applied != a.applied || e.skipCount != a.skipCount
-        || e.transpositionCount != a.transpositionCount || e.transpositionShown != a.transpositionShown)
-        found << QStringLiteral("key period, applied flag or counts");
-    if (e.bitSelection != a.bitSelection)
-        found << QStringLiteral("bit selection %1 instead of %2").arg(a.bitSelection, e.bitSelection);
-    return found.join(QStringLiteral("; ")) + shownDifferences(actual);
-}
-
-// The controls show the model, whatever put it there.
-QString UndoRedoTest::shownDifferences(const State& s)
-{
-    QStringList found;
-    if (s.messageShown != s.model.message)
-        found << QStringLiteral("message box");
-    for (int k = 0; k < Workbench::kSlotCount; ++k) {
-        if (s.slotsShown[k] != s.model.slotTexts[k])
-            found << QStringLiteral("slot box %1").arg(k + 1);
-    }
-    for (int k = 0; k < DigitKey::kLongestPeriod; ++k) {
-        if (s.countersShown[k] != QString::number(s.model.counters[k]))
-            found << QStringLiteral("counter label %1").arg(k + 1);
-    }
-    if (s.skipShown != QString::number(s.model.skipCount))
-        found << QStringLiteral("skip count label");
-    if (s.transpositionShown != (s.model.transpositionShown ? QString::number(s.model.transpositionCount) : QString()))
-        found << QStringLiteral("transposition count label");
-    if (s.bitsShown != s.model.bitSelection)
-        found << QStringLiteral("bit strength box");
-    return found.isEmpty() ? QString() : QStringLiteral(" shown wrongly: ") + found.join(QStringLiteral(", "));
-}
-
-void UndoRedoTest::load(const QByteArray& message, const QByteArray& bits)
-{
-    m_folder->write("in.txt", Records::encode(WorkbenchRecord{message, bits, 0}));
-    m_dialogs->fileAnswers << m_folder->path("in.txt");
-    click(QStringLiteral("cmdLoad"));
-    QCOMPARE(m_window->workbench().message(), message);
-    m_window->tickTimer();
-}
-
-void UndoRedoTest::typeInto(QWidget* box, const QString& text)
-{
-    for (const QChar ch : text) {
-        if (ch == u'\b')
-            QTest::keyClick(box, Qt::Key_Backspace);
-        else if (ch == u'\n')
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
-    }
-}
-
-// One step as a user takes it: a "button" click, a "menu" entry, "typing"
-// into a box or a "pick" from the bit list.
-void UndoRedoTest::runStep(const QString& kind, const QString& target)
-{
-    if (kind == QLatin1String("button")) {
-        click(target);
-    } else if (kind == QLatin1String("menu")) {
-        control<QAction>(target)->trigger();
-    } else if (kind == QLatin1String("pick")) {
-        control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(target.toInt() - 1);
-    } else {
-        const QStringList boxAndText = target.split(u'|');
-        typeInto(control<QWidget>(boxAndText[0]), boxAndText[1]);
-    }
-}
-
-void UndoRedoTest::randomStepsUndoAndRedoExactly_data()
-{
-    QTest::addColumn<int>("seed");
-    for (int seed : {7, 1914, 27182, 31415})
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
-}
-
-// After every step the state is kept under the history's index. Undo and
-// Redo, at random in between and then all the way back and forth, must
-// bring back exactly the state kept for the index they reach; a step that
-// changed nothing must have left no step.
-void UndoRedoTest::randomStepsUndoAndRedoExactly()
-{
-    QFETCH(int, seed);
-    std::mt19937 random(seed);
-    const auto below = [&](int limit) { return int(random() % quint32(limit)); };
-    load(randomMessage(random));
-    QUndoStack* stack = history();
-    QCOMPARE(stack->count(), 0);
-    QList<State> kept{state()};
-
-    const QStringList commands = {"cmdApply", "cmdStartOver", "cmdSettwo", "cmdReverse", "cmdCode", "cmdDecode",
-                                  "cmdResetBits"};
-    const QString typed = QStringLiteral("ab Z\u00e9\b\n9");
-    for (int move = 0; move < 160; ++move) {
-        const int index = stack->index();
-        const int roll = below(100);
-        QString kind;
-        QString target;
-        QString typingStep;
-        if (roll < 12 && stack->canUndo()) {
-            entry("mnuUndo")->trigger();
-            QCOMPARE(stack->index(), index - 1);
-        } else if (roll < 20 && stack->canRedo()) {
-            entry("mnuRedo")->trigger();
-            QCOMPARE(stack->index(), index + 1);
-        } else if (roll < 50) {
-            const int position = below(4) == 0 ? 1 + below(57) : 1 + below(6);
-            kind = QStringLiteral("button");
-            target = below(2) ? ControlNames::plusButtonName(position) : ControlNames::minusButtonName(position);
-        } else if (roll < 68) {
-            kind = QStringLiteral("button");
-            target = commands[below(int(commands.size()))];
-        } else if (roll < 70) {
-            kind = QStringLiteral("menu");
-            target = QStringLiteral("mnuSuggestShifts");
-        } else if (roll < 75) {
-            kind = QStringLiteral("pick");
-            target = QString::number(1 + below(57));
-        } else if (roll < 88) {
-            auto* box = control<ByteTextEdit>(QStringLiteral("rtfMessage"));
-            QTextCursor cursor = box->textCursor();
-            cursor.setPosition(below(box->document()->characterCount()));
-            box->setTextCursor(cursor);
-            kind = QStringLiteral("typing");
-            target = QStringLiteral("rtfMessage|") + typed.mid(below(int(typed.size())), 1 + below(3));
-            typingStep = QStringLiteral("Typing in the Message");
-        } else {
-            const int slot = 1 + below(64);
-            kind = QStringLiteral("typing");
-            target = ControlNames::slotName(slot) + u'|' + typed.mid(below(int(typed.size()) - 1), 1);
-            typingStep = QStringLiteral("Typing in Slot %1").arg(slot);
-        }
-        const State now = state();
-        if (kind.isEmpty()) {
-            const QString wrong = differences(kept[stack->index()], now);
-            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("move %1, undo or redo: %2").arg(move).arg(wrong)));
-            continue;
-        }
-        runStep(kind, target);
-        const State after = state();
-        const int reached = stack->index();
-        const QString where = QStringLiteral("move %1, %2 %3: ").arg(move).arg(kind, target);
-        QVERIFY2(shownDifferences(after).isEmpty(), qPrintable(where + shownDifferences(after)));
-        if (reached == index + 1) {
-            QCOMPARE(stack->count(), reached);
-            kept.resize(reached);
-            kept << after;
-        } else if (kind == QLatin1String("typing") && reached == index - 1) {
-            // Typing that took back the whole run it joined.
-            QVERIFY2(differences(kept[reached], after).isEmpty(), qPrintable(where + differences(kept[reached], after)));
-            kept.resize(reached + 1);
-        } else {
-            QCOMPARE(reached, index);
-            const QString changed = differences(now, after);
-            if (changed.isEmpty())
-                continue;
-            // Only typing may change the state without a new step: it joined
-            // the last step, a run of typing in the same box.
-            QVERIFY2(kind == QLatin1String("typing"), qPrintable(where + QStringLiteral("no step for ") + changed));
-            QCOMPARE(stack->text(reached - 1), typingStep);
-            QCOMPARE(stack->count(), reached);
-            kept.resize(reached + 1);
-            kept.last() = after;
-        }
-    }
-
-    const int top = stack->count();
-    QVERIFY(top > 20);
-    while (stack->canUndo()) {
-        entry("mnuUndo")->trigger();
-        const QString wrong = differences(kept[stack->index()], state());
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("undo to %1: %2").arg(stack->index()).arg(wrong)));
-    }
-    while (stack->canRedo()) {
-        entry("mnuRedo")->trigger();
-        const QString wrong = differences(kept[stack->index()], state());
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("redo to %1: %2").arg(stack->index()).arg(wrong)));
-    }
-    QCOMPARE(stack->index(), top);
 }
 
 void UndoRedoTest::editMenuNamesTheStep_data()
