@@ -2,20 +2,31 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Records.h"
-#include "ScriptedDialogs.h"
-#include "TarvikWindowTest.h"
-#include "TempFolder.h"
+#include "TextUndoTest.h"
 #include "UndoKeys.h"
+#include "frmTarvik.h"
 
-#include <QAction>
-#include <QStatusBar>
+#include <QLabel>
 #include <QTest>
+
+namespace {
+
+// LoadFirst and TypeAtEnd come before every command.
+enum class Step { LoadFirst, TypeAtEnd, Cipher, Decipher, ZeroKeyCipher, Erase, Load, ImportText };
+
+const QByteArray kLoadedText = "Meet at noon\r\nby the bridge, and bring the ledger with the river map.\r\n";
+
+}
+
+Q_DECLARE_METATYPE(Step)
 
 // Every command that replaces the text is one step of the text box's own
 // undo, and the bit strength goes back and forth with the text.
-class TarvikUndoTest : public TarvikWindowTest {
+class TarvikUndoTest : public TextUndoTest<frmTarvik, Step> {
     Q_OBJECT
+
+public:
+    TarvikUndoTest() : TextUndoTest(QStringLiteral("Tarvik")) { }
 
 private slots:
     void undoesEachTextReplacingCommand_data();
@@ -23,26 +34,17 @@ private slots:
     void refusedCommandAddsNoStep();
 
 private:
-    QString state() const;
+    QString state() const override;
+    void run(Step step) override;
     void typeAtEnd(const QString& text);
-    void loadFile(const KeyedTextRecord& record);
+    void cipherWith(const QString& key);
 };
-
-namespace {
-
-enum class Command { Cipher, Decipher, ZeroKeyCipher, Erase, Load, ImportText };
-
-const QByteArray kLoadedText = "Meet at noon\r\nby the bridge, and bring the ledger with the river map.\r\n";
-
-}
-
-Q_DECLARE_METATYPE(Command)
 
 QString TarvikUndoTest::state() const
 {
     return QStringLiteral("box %1 | model %2 | lblBit %3 | strength %4")
         .arg(QString::fromLatin1(textBox()->bytes().toHex(' ')),
-             QString::fromLatin1(m_window->cipherTool().text().toHex(' ')), bitShown())
+             QString::fromLatin1(m_window->cipherTool().text().toHex(' ')), control<QLabel>("lblBit")->text())
         .arg(m_window->cipherTool().bitStrength());
 }
 
@@ -53,74 +55,64 @@ void TarvikUndoTest::typeAtEnd(const QString& text)
         QTest::sendKeyEvent(QTest::Click, textBox(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-void TarvikUndoTest::loadFile(const KeyedTextRecord& record)
+void TarvikUndoTest::cipherWith(const QString& key)
 {
-    m_dialogs->fileAnswers = {m_folder->write("record.txt", Records::encode(record))};
-    click("cmdLoad");
+    m_dialogs->promptAnswers = {key};
+    click("cmdCipher");
+}
+
+void TarvikUndoTest::run(Step step)
+{
+    switch (step) {
+    case Step::LoadFirst:
+        loadRecord("record.txt", KeyedTextRecord{kLoadedText, 64});
+        break;
+    case Step::TypeAtEnd:
+        typeAtEnd(QStringLiteral("PS"));
+        break;
+    case Step::Cipher:
+        cipherWith(QStringLiteral("1234"));
+        break;
+    case Step::Decipher:
+        m_dialogs->promptAnswers = {QStringLiteral("1")};
+        click("cmdDecipher");
+        break;
+    case Step::ZeroKeyCipher:
+        cipherWith(QStringLiteral("00"));
+        break;
+    case Step::Erase:
+        click("cmdErase");
+        break;
+    case Step::Load:
+        loadRecord("record.txt", KeyedTextRecord{"Other text", 456});
+        break;
+    case Step::ImportText:
+        importText("plain text\r\nsecond line");
+        break;
+    }
 }
 
 void TarvikUndoTest::undoesEachTextReplacingCommand_data()
 {
-    QTest::addColumn<Command>("command");
-    QTest::newRow("Cipher") << Command::Cipher;
-    QTest::newRow("Decipher") << Command::Decipher;
-    QTest::newRow("Cipher with a zero key: same text, new strength") << Command::ZeroKeyCipher;
-    QTest::newRow("Erase Text") << Command::Erase;
-    QTest::newRow("Load") << Command::Load;
-    QTest::newRow("Import Text") << Command::ImportText;
+    QTest::addColumn<Step>("command");
+    QTest::newRow("Cipher") << Step::Cipher;
+    QTest::newRow("Decipher") << Step::Decipher;
+    QTest::newRow("Cipher with a zero key: same text, new strength") << Step::ZeroKeyCipher;
+    QTest::newRow("Erase Text") << Step::Erase;
+    QTest::newRow("Load") << Step::Load;
+    QTest::newRow("Import Text") << Step::ImportText;
 }
 
+// The steps before the command stay below it: the Load, then the typing.
 void TarvikUndoTest::undoesEachTextReplacingCommand()
 {
-    QFETCH(Command, command);
-    const QString atStart = state();
-    loadFile({kLoadedText, 64});
-    const QString loaded = state();
-    typeAtEnd(QStringLiteral("PS"));
-    const QString before = state();
-
-    switch (command) {
-    case Command::Cipher:
-        cipherWith(QStringLiteral("1234"));
-        break;
-    case Command::Decipher:
-        m_dialogs->promptAnswers = {QStringLiteral("1")};
-        click("cmdDecipher");
-        break;
-    case Command::ZeroKeyCipher:
-        cipherWith(QStringLiteral("00"));
-        break;
-    case Command::Erase:
-        click("cmdErase");
-        break;
-    case Command::Load:
-        loadFile({"Other text", 456});
-        break;
-    case Command::ImportText:
-        m_dialogs->fileAnswers = {m_folder->write("plain.txt", "plain text\r\nsecond line")};
-        m_window->findChild<QAction*>("mnuImportText")->trigger();
-        break;
-    }
-    const QString after = state();
-    QVERIFY2(after != before, qPrintable(m_window->statusBar()->currentMessage()));
-
-    UndoKeys::checkUndoAndRedo(textBox(), [this] { return state(); }, before, after);
-    if (QTest::currentTestFailed())
-        return;
-    // The steps before the command are still there: the typing, then the Load.
-    UndoKeys::undo(textBox());
-    UndoKeys::undo(textBox());
-    QCOMPARE(state(), loaded);
-    UndoKeys::undo(textBox());
-    QCOMPARE(state(), atStart);
-    for (int step = 0; step < 3; ++step)
-        UndoKeys::redo(textBox());
-    QCOMPARE(state(), after);
+    QFETCH(Step, command);
+    checkUndoOfSteps({Step::LoadFirst, Step::TypeAtEnd, command});
 }
 
 void TarvikUndoTest::refusedCommandAddsNoStep()
 {
-    loadFile({kLoadedText, 64});
+    run(Step::LoadFirst);
     const QString loaded = state();
     typeAtEnd(QStringLiteral("\xFA"));
     m_dialogs->promptAnswers = {QStringLiteral("9")};

@@ -3,15 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ByteLineEdit.h"
-#include "ByteTextEdit.h"
-#include "Records.h"
-#include "ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "UndoKeys.h"
-#include "WindowTest.h"
+#include "TextUndoTest.h"
 #include "frmTool3.h"
 
-#include <QAction>
 #include <QTest>
 
 namespace {
@@ -25,20 +19,19 @@ Q_DECLARE_METATYPE(QList<Step>)
 // Plus, Minus, Load File and Import Text are each one step of the text box's
 // own undo, and the character shown beside the buttons goes back and forth
 // with the text.
-class MendrelUndoTest : public WindowTest<frmTool3> {
+class MendrelUndoTest : public TextUndoTest<frmTool3, Step> {
     Q_OBJECT
 
 public:
-    MendrelUndoTest() : WindowTest(QStringLiteral("Mendrel")) { }
+    MendrelUndoTest() : TextUndoTest(QStringLiteral("Mendrel")) { }
 
 private slots:
     void undoesEachTextReplacingCommand_data();
     void undoesEachTextReplacingCommand();
 
 private:
-    ByteTextEdit* textBox() const { return control<ByteTextEdit>("txtText"); }
-    QString state() const;
-    void run(Step step);
+    QString state() const override;
+    void run(Step step) override;
 };
 
 QString MendrelUndoTest::state() const
@@ -68,12 +61,10 @@ void MendrelUndoTest::run(Step step)
         click("cmdMinus");
         break;
     case Step::Load:
-        m_dialogs->fileAnswers = {m_folder->write("typed.txt", Records::encode(TextRecord{"Kq#\x85\r\n"}))};
-        click("cmdLoad");
+        loadRecord("typed.txt", TextRecord{"Kq#\x85\r\n"});
         break;
     case Step::ImportText:
-        m_dialogs->fileAnswers = {m_folder->write("plain.txt", "by the river")};
-        m_window->findChild<QAction*>("mnuImportText")->trigger();
+        importText("by the river");
         break;
     }
 }
@@ -95,13 +86,7 @@ void MendrelUndoTest::undoesEachTextReplacingCommand_data()
 void MendrelUndoTest::undoesEachTextReplacingCommand()
 {
     QFETCH(QList<Step>, steps);
-    QStringList states{state()};
-    for (Step step : steps) {
-        run(step);
-        QVERIFY2(state() != states.last(), qPrintable(QStringLiteral("step %1 changed nothing").arg(states.size())));
-        states << state();
-    }
-    UndoKeys::checkWalkBackAndForth(textBox(), [this] { return state(); }, states);
+    checkUndoOfSteps(steps);
 }
 
 QTEST_MAIN(MendrelUndoTest)

@@ -2,15 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ByteTextEdit.h"
-#include "Records.h"
-#include "ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "UndoKeys.h"
-#include "WindowTest.h"
+#include "TextUndoTest.h"
 #include "frmPuzzle.h"
 
-#include <QAction>
 #include <QTest>
 
 namespace {
@@ -19,25 +13,24 @@ enum class Step { Type, DeleteAll, CipherText, EraseText, Load, ImportText };
 
 }
 
+Q_DECLARE_METATYPE(QList<Step>)
+
 // Every command that replaces the text is one step of the text box's own
 // undo, and the ready flag of Cipher Text goes back and forth with the text.
-class PuzzleUndoTest : public WindowTest<frmPuzzle> {
+class PuzzleUndoTest : public TextUndoTest<frmPuzzle, Step> {
     Q_OBJECT
 
 public:
-    PuzzleUndoTest() : WindowTest(QStringLiteral("puzzle")) { }
+    PuzzleUndoTest() : TextUndoTest(QStringLiteral("puzzle")) { }
 
 private slots:
     void undoesEachTextReplacingCommand_data();
     void undoesEachTextReplacingCommand();
 
 private:
-    ByteTextEdit* textBox() const { return control<ByteTextEdit>("txtText"); }
-    QString state() const;
-    void run(Step step);
+    QString state() const override;
+    void run(Step step) override;
 };
-
-Q_DECLARE_METATYPE(QList<Step>)
 
 QString PuzzleUndoTest::state() const
 {
@@ -65,12 +58,10 @@ void PuzzleUndoTest::run(Step step)
         click("cmdErase");
         break;
     case Step::Load:
-        m_dialogs->fileAnswers = {m_folder->write("puzzle.txt", Records::encode(TextRecord{"at the park.\r\n"}))};
-        click("cmdLoad");
+        loadRecord("puzzle.txt", TextRecord{"at the park.\r\n"});
         break;
     case Step::ImportText:
-        m_dialogs->fileAnswers = {m_folder->write("plain.txt", "by the river")};
-        m_window->findChild<QAction*>("mnuImportText")->trigger();
+        importText("by the river");
         break;
     }
 }
@@ -91,13 +82,7 @@ void PuzzleUndoTest::undoesEachTextReplacingCommand_data()
 void PuzzleUndoTest::undoesEachTextReplacingCommand()
 {
     QFETCH(QList<Step>, steps);
-    QStringList states{state()};
-    for (Step step : steps) {
-        run(step);
-        QVERIFY2(state() != states.last(), qPrintable(QStringLiteral("step %1 changed nothing").arg(states.size())));
-        states << state();
-    }
-    UndoKeys::checkWalkBackAndForth(textBox(), [this] { return state(); }, states);
+    checkUndoOfSteps(steps);
 }
 
 QTEST_MAIN(PuzzleUndoTest)

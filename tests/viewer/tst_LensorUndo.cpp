@@ -2,15 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ByteTextEdit.h"
-#include "Records.h"
-#include "ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "UndoKeys.h"
-#include "WindowTest.h"
+#include "TextUndoTest.h"
 #include "frmLensor.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QTest>
 
@@ -32,22 +26,20 @@ Q_DECLARE_METATYPE(QList<Step>)
 // Every command that replaces the text is one step of the text box's own
 // undo, and the codes, the values and the histogram shown with the text go
 // back and forth with it.
-class LensorUndoTest : public WindowTest<frmLensor> {
+class LensorUndoTest : public TextUndoTest<frmLensor, Step> {
     Q_OBJECT
 
 public:
-    LensorUndoTest() : WindowTest(QStringLiteral("Lensor")) { }
+    LensorUndoTest() : TextUndoTest(QStringLiteral("Lensor")) { }
 
 private slots:
     void undoesEachTextReplacingCommand_data();
     void undoesEachTextReplacingCommand();
 
 private:
-    ByteTextEdit* textBox() const { return control<ByteTextEdit>("txtText"); }
     QString label(const QString& name) const { return control<QLabel>(name)->text(); }
-    QString state() const;
-    void loadFile(const QByteArray& text);
-    void run(Step step);
+    QString state() const override;
+    void run(Step step) override;
 };
 
 QString LensorUndoTest::state() const
@@ -67,12 +59,6 @@ QString LensorUndoTest::state() const
              codes.join(','), histogram.join(' '));
 }
 
-void LensorUndoTest::loadFile(const QByteArray& text)
-{
-    m_dialogs->fileAnswers = {m_folder->write("text.txt", Records::encode(TextRecord{text}))};
-    click("cmdLoad");
-}
-
 void LensorUndoTest::run(Step step)
 {
     switch (step) {
@@ -85,14 +71,13 @@ void LensorUndoTest::run(Step step)
         QTest::keyClicks(textBox(), QString(34, u'k'));
         break;
     case Step::Load: // mean 104: lowered by 6
-        loadFile(QByteArray(32, 'h') + "\r\nend");
+        loadRecord("text.txt", TextRecord{QByteArray(32, 'h') + "\r\nend"});
         break;
     case Step::LoadLowCodes: // mean 32: no need to alter
-        loadFile(QByteArray(32, ' ') + "x");
+        loadRecord("text.txt", TextRecord{QByteArray(32, ' ') + "x"});
         break;
     case Step::ImportText:
-        m_dialogs->fileAnswers = {m_folder->write("plain.txt", "by the river")};
-        m_window->findChild<QAction*>("mnuImportText")->trigger();
+        importText("by the river");
         break;
     case Step::Reduce:
         click("cmdReducer");
@@ -120,13 +105,7 @@ void LensorUndoTest::undoesEachTextReplacingCommand_data()
 void LensorUndoTest::undoesEachTextReplacingCommand()
 {
     QFETCH(QList<Step>, steps);
-    QStringList states{state()};
-    for (Step step : steps) {
-        run(step);
-        QVERIFY2(state() != states.last(), qPrintable(QStringLiteral("step %1 changed nothing").arg(states.size())));
-        states << state();
-    }
-    UndoKeys::checkWalkBackAndForth(textBox(), [this] { return state(); }, states);
+    checkUndoOfSteps(steps);
 }
 
 QTEST_MAIN(LensorUndoTest)
