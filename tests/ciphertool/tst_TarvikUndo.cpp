@@ -36,7 +36,6 @@ private slots:
 private:
     QString state() const override;
     void run(Step step) override;
-    void typeAtEnd(const QString& text);
     void cipherWith(const QString& key);
 };
 
@@ -46,13 +45,6 @@ QString TarvikUndoTest::state() const
         .arg(QString::fromLatin1(textBox()->bytes().toHex(' ')),
              QString::fromLatin1(m_window->cipherTool().text().toHex(' ')), control<QLabel>("lblBit")->text())
         .arg(m_window->cipherTool().bitStrength());
-}
-
-void TarvikUndoTest::typeAtEnd(const QString& text)
-{
-    textBox()->moveCursor(QTextCursor::End);
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, textBox(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 void TarvikUndoTest::cipherWith(const QString& key)

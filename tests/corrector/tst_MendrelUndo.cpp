@@ -47,8 +47,7 @@ void MendrelUndoTest::run(Step step)
 {
     switch (step) {
     case Step::Type:
-        textBox()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(textBox(), QStringLiteral("Vex"));
+        typeAtEnd(QStringLiteral("Vex"));
         break;
     case Step::TypeLineBreak:
         textBox()->moveCursor(QTextCursor::End);

@@ -44,8 +44,7 @@ void PuzzleUndoTest::run(Step step)
 {
     switch (step) {
     case Step::Type:
-        textBox()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(textBox(), QStringLiteral("Meet me"));
+        typeAtEnd(QStringLiteral("Meet me"));
         break;
     case Step::DeleteAll:
         textBox()->selectAll();

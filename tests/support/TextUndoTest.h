@@ -44,6 +44,14 @@ protected:
 
     ByteTextEdit* textBox() const { return this->template control<ByteTextEdit>(QStringLiteral("txtText")); }
 
+    // Key presses that type the text, each character as it is, at the end of the box.
+    void typeAtEnd(const QString& text)
+    {
+        textBox()->moveCursor(QTextCursor::End);
+        for (QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, textBox(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+
     template <typename Record>
     void loadRecord(const QString& fileName, const Record& record)
     {

@@ -63,12 +63,10 @@ void LensorUndoTest::run(Step step)
 {
     switch (step) {
     case Step::Type:
-        textBox()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(textBox(), QStringLiteral("Meet me"));
+        typeAtEnd(QStringLiteral("Meet me"));
         break;
     case Step::TypeHighCodes:
-        textBox()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(textBox(), QString(34, u'k'));
+        typeAtEnd(QString(34, u'k'));
         break;
     case Step::Load: // mean 104: lowered by 6
         loadRecord("text.txt", TextRecord{QByteArray(32, 'h') + "\r\nend"});
