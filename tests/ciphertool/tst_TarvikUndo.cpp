@@ -11,18 +11,13 @@
 
 namespace {
 
-// LoadFirst and TypeAtEnd come before every command.
-enum class Step { LoadFirst, TypeAtEnd, Cipher, Decipher, ZeroKeyCipher, Erase, Load, ImportText };
-
 const QByteArray kLoadedText = "Meet at noon\r\nby the bridge, and bring the ledger with the river map.\r\n";
 
 }
 
-Q_DECLARE_METATYPE(Step)
-
 // Every command that replaces the text is one step of the text box's own
 // undo, and the bit strength goes back and forth with the text.
-class TarvikUndoTest : public TextUndoTest<frmTarvik, Step> {
+class TarvikUndoTest : public TextUndoTest<frmTarvik> {
     Q_OBJECT
 
 public:
@@ -35,8 +30,8 @@ private slots:
 
 private:
     QString state() const override;
-    void run(Step step) override;
-    void cipherWith(const QString& key);
+    void loadFirstText() { loadRecord("record.txt", KeyedTextRecord{kLoadedText, 64}); }
+    void respondWith(const QString& key, const QString& buttonName);
 };
 
 QString TarvikUndoTest::state() const
@@ -47,68 +42,38 @@ QString TarvikUndoTest::state() const
         .arg(m_window->cipherTool().bitStrength());
 }
 
-void TarvikUndoTest::cipherWith(const QString& key)
+// Clicks Cipher or Decipher and gives the key when it is asked for.
+void TarvikUndoTest::respondWith(const QString& key, const QString& buttonName)
 {
     m_dialogs->promptAnswers = {key};
-    click("cmdCipher");
-}
-
-void TarvikUndoTest::run(Step step)
-{
-    switch (step) {
-    case Step::LoadFirst:
-        loadRecord("record.txt", KeyedTextRecord{kLoadedText, 64});
-        break;
-    case Step::TypeAtEnd:
-        typeAtEnd(QStringLiteral("PS"));
-        break;
-    case Step::Cipher:
-        cipherWith(QStringLiteral("1234"));
-        break;
-    case Step::Decipher:
-        m_dialogs->promptAnswers = {QStringLiteral("1")};
-        click("cmdDecipher");
-        break;
-    case Step::ZeroKeyCipher:
-        cipherWith(QStringLiteral("00"));
-        break;
-    case Step::Erase:
-        click("cmdErase");
-        break;
-    case Step::Load:
-        loadRecord("record.txt", KeyedTextRecord{"Other text", 456});
-        break;
-    case Step::ImportText:
-        importText("plain text\r\nsecond line");
-        break;
-    }
+    click(buttonName);
 }
 
 void TarvikUndoTest::undoesEachTextReplacingCommand_data()
 {
-    QTest::addColumn<Step>("command");
-    QTest::newRow("Cipher") << Step::Cipher;
-    QTest::newRow("Decipher") << Step::Decipher;
-    QTest::newRow("Cipher with a zero key: same text, new strength") << Step::ZeroKeyCipher;
-    QTest::newRow("Erase Text") << Step::Erase;
-    QTest::newRow("Load") << Step::Load;
-    QTest::newRow("Import Text") << Step::ImportText;
+    QTest::addColumn<UndoStep>("command");
+    QTest::newRow("Cipher") << UndoStep([this] { respondWith("1234", "cmdCipher"); });
+    QTest::newRow("Decipher") << UndoStep([this] { respondWith("1", "cmdDecipher"); });
+    QTest::newRow("Cipher with a zero key: same text, new strength")
+        << UndoStep([this] { respondWith("00", "cmdCipher"); });
+    QTest::newRow("Erase Text") << UndoStep([this] { click("cmdErase"); });
+    QTest::newRow("Load") << UndoStep([this] { loadRecord("record.txt", KeyedTextRecord{"Other text", 456}); });
+    QTest::newRow("Import Text") << UndoStep([this] { importText("plain text\r\nsecond line"); });
 }
 
 // The steps before the command stay below it: the Load, then the typing.
 void TarvikUndoTest::undoesEachTextReplacingCommand()
 {
-    QFETCH(Step, command);
-    checkUndoOfSteps({Step::LoadFirst, Step::TypeAtEnd, command});
+    QFETCH(UndoStep, command);
+    checkUndoOfSteps({[this] { loadFirstText(); }, [this] { typeAtEnd(QStringLiteral("PS")); }, command});
 }
 
 void TarvikUndoTest::refusedCommandAddsNoStep()
 {
-    run(Step::LoadFirst);
+    loadFirstText();
     const QString loaded = state();
     typeAtEnd(QStringLiteral("\xFA"));
-    m_dialogs->promptAnswers = {QStringLiteral("9")};
-    click("cmdCipher"); // code 250 + 9 has no character
+    respondWith("9", "cmdCipher"); // code 250 + 9 has no character
     QVERIFY(!m_window->statusBar()->currentMessage().isEmpty());
     UndoKeys::undo(textBox());
     QCOMPARE(state(), loaded);

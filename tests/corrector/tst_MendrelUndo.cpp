@@ -8,18 +8,10 @@
 
 #include <QTest>
 
-namespace {
-
-enum class Step { Type, TypeLineBreak, Plus, Minus, Load, ImportText };
-
-}
-
-Q_DECLARE_METATYPE(QList<Step>)
-
 // Plus, Minus, Load File and Import Text are each one step of the text box's
 // own undo, and the character shown beside the buttons goes back and forth
 // with the text.
-class MendrelUndoTest : public TextUndoTest<frmTool3, Step> {
+class MendrelUndoTest : public TextUndoTest<frmTool3> {
     Q_OBJECT
 
 public:
@@ -31,7 +23,6 @@ private slots:
 
 private:
     QString state() const override;
-    void run(Step step) override;
 };
 
 QString MendrelUndoTest::state() const
@@ -43,48 +34,32 @@ QString MendrelUndoTest::state() const
              QString::fromLatin1(m_window->corrector().nudgedCharacter().toHex(' ')));
 }
 
-void MendrelUndoTest::run(Step step)
-{
-    switch (step) {
-    case Step::Type:
-        typeAtEnd(QStringLiteral("Vex"));
-        break;
-    case Step::TypeLineBreak:
-        textBox()->moveCursor(QTextCursor::End);
-        QTest::keyClick(textBox(), Qt::Key_Return);
-        break;
-    case Step::Plus:
-        click("cmdPlus");
-        break;
-    case Step::Minus:
-        click("cmdMinus");
-        break;
-    case Step::Load:
-        loadRecord("typed.txt", TextRecord{"Kq#\x85\r\n"});
-        break;
-    case Step::ImportText:
-        importText("by the river");
-        break;
-    }
-}
-
 void MendrelUndoTest::undoesEachTextReplacingCommand_data()
 {
-    using enum Step;
-    QTest::addColumn<QList<Step>>("steps");
-    QTest::newRow("Plus") << QList{Type, Plus};
-    QTest::newRow("Minus") << QList{Type, Minus};
-    QTest::newRow("Plus three times, each a step") << QList{Type, Plus, Plus, Plus};
-    QTest::newRow("Minus of a typed character after Plus") << QList{Type, Plus, Type, Minus};
-    QTest::newRow("Plus on a line break") << QList{Type, TypeLineBreak, Plus};
-    QTest::newRow("Load File keeps the character shown") << QList{Type, Plus, Load};
-    QTest::newRow("Minus of a loaded line break") << QList{Load, Minus};
-    QTest::newRow("Import Text") << QList{Type, ImportText};
+    const UndoStep type = [this] { typeAtEnd(QStringLiteral("Vex")); };
+    const UndoStep typeLineBreak = [this] {
+        textBox()->moveCursor(QTextCursor::End);
+        QTest::keyClick(textBox(), Qt::Key_Return);
+    };
+    const UndoStep plus = [this] { click("cmdPlus"); };
+    const UndoStep minus = [this] { click("cmdMinus"); };
+    const UndoStep load = [this] { loadRecord("typed.txt", TextRecord{"Kq#\x85\r\n"}); };
+    const UndoStep importPlain = [this] { importText("by the river"); };
+
+    QTest::addColumn<UndoSteps>("steps");
+    QTest::newRow("Plus") << UndoSteps{type, plus};
+    QTest::newRow("Minus") << UndoSteps{type, minus};
+    QTest::newRow("Plus three times, each a step") << UndoSteps{type, plus, plus, plus};
+    QTest::newRow("Minus of a typed character after Plus") << UndoSteps{type, plus, type, minus};
+    QTest::newRow("Plus on a line break") << UndoSteps{type, typeLineBreak, plus};
+    QTest::newRow("Load File keeps the character shown") << UndoSteps{type, plus, load};
+    QTest::newRow("Minus of a loaded line break") << UndoSteps{load, minus};
+    QTest::newRow("Import Text") << UndoSteps{type, importPlain};
 }
 
 void MendrelUndoTest::undoesEachTextReplacingCommand()
 {
-    QFETCH(QList<Step>, steps);
+    QFETCH(UndoSteps, steps);
     checkUndoOfSteps(steps);
 }
 

@@ -13,29 +13,35 @@
 
 #include <QAction>
 #include <QStatusBar>
+#include <functional>
+
+// A command or an edit, as a row of a test table names it.
+using UndoStep = std::function<void()>;
+using UndoSteps = QList<UndoStep>;
+Q_DECLARE_METATYPE(UndoStep)
+Q_DECLARE_METATYPE(UndoSteps)
 
 // The base of a test that takes back, with the keys of the text box
 // "txtText", each command of one program that replaces the text. The test
-// names its steps (`Step`, a command or an edit) and runs them; it gives the
-// program's whole state as a string that names each part: the text in the
-// box and in the model, and whatever the program sets together with it.
-template <typename Window, typename Step>
+// gives the steps, and the program's whole state as a string that names each
+// part: the text in the box and in the model, and whatever the program sets
+// together with it.
+template <typename Window>
 class TextUndoTest : public WindowTest<Window> {
 protected:
     using WindowTest<Window>::WindowTest;
 
     virtual QString state() const = 0;
-    virtual void run(Step step) = 0;
 
     // Runs the steps, each of which must change the state, then checks that
     // the undo keys take the last one back and forth, walk back through every
     // step to the start and forward again to the end.
-    void checkUndoOfSteps(const QList<Step>& steps)
+    void checkUndoOfSteps(const UndoSteps& steps)
     {
         UndoWalk walk(textBox(), [this] { return state(); },
                       [this] { return this->m_window->statusBar()->currentMessage(); });
-        for (Step step : steps) {
-            walk.step([this, step] { run(step); });
+        for (const UndoStep& step : steps) {
+            walk.step(step);
             if (QTest::currentTestFailed())
                 return;
         }

@@ -10,8 +10,6 @@
 
 namespace {
 
-enum class Step { Type, TypeHighCodes, Load, LoadLowCodes, ImportText, Reduce, Clear };
-
 const QStringList kCodeLabelNames = [] {
     QStringList names{QStringLiteral("lblduh"), QStringLiteral("lblsee")};
     for (int n = 3; n <= 32; ++n)
@@ -21,12 +19,10 @@ const QStringList kCodeLabelNames = [] {
 
 }
 
-Q_DECLARE_METATYPE(QList<Step>)
-
 // Every command that replaces the text is one step of the text box's own
 // undo, and the codes, the values and the histogram shown with the text go
 // back and forth with it.
-class LensorUndoTest : public TextUndoTest<frmLensor, Step> {
+class LensorUndoTest : public TextUndoTest<frmLensor> {
     Q_OBJECT
 
 public:
@@ -39,7 +35,6 @@ private slots:
 private:
     QString label(const QString& name) const { return control<QLabel>(name)->text(); }
     QString state() const override;
-    void run(Step step) override;
 };
 
 QString LensorUndoTest::state() const
@@ -59,50 +54,32 @@ QString LensorUndoTest::state() const
              codes.join(','), histogram.join(' '));
 }
 
-void LensorUndoTest::run(Step step)
-{
-    switch (step) {
-    case Step::Type:
-        typeAtEnd(QStringLiteral("Meet me"));
-        break;
-    case Step::TypeHighCodes:
-        typeAtEnd(QString(34, u'k'));
-        break;
-    case Step::Load: // mean 104: lowered by 6
-        loadRecord("text.txt", TextRecord{QByteArray(32, 'h') + "\r\nend"});
-        break;
-    case Step::LoadLowCodes: // mean 32: no need to alter
-        loadRecord("text.txt", TextRecord{QByteArray(32, ' ') + "x"});
-        break;
-    case Step::ImportText:
-        importText("by the river");
-        break;
-    case Step::Reduce:
-        click("cmdReducer");
-        break;
-    case Step::Clear:
-        click("cmdClear");
-        break;
-    }
-}
-
 void LensorUndoTest::undoesEachTextReplacingCommand_data()
 {
-    using enum Step;
-    QTest::addColumn<QList<Step>>("steps");
-    QTest::newRow("Load") << QList{Type, Load};
-    QTest::newRow("Import Text") << QList{Type, ImportText};
-    QTest::newRow("Reduce Cipher") << QList{Load, Reduce};
-    QTest::newRow("Reduce Cipher of typed text") << QList{TypeHighCodes, Reduce};
-    QTest::newRow("Reduce Cipher with no need: the figures alone") << QList{LoadLowCodes, Reduce};
-    QTest::newRow("second Reduce Cipher: the lowered codes alone") << QList{Load, Reduce, Reduce};
-    QTest::newRow("Clear Screen after Reduce Cipher") << QList{Load, Reduce, Clear};
-    QTest::newRow("Load after Reduce Cipher") << QList{Load, Reduce, LoadLowCodes};
+    const UndoStep type = [this] { typeAtEnd(QStringLiteral("Meet me")); };
+    const UndoStep typeHighCodes = [this] { typeAtEnd(QString(34, u'k')); };
+    // Mean 104: lowered by 6.
+    const UndoStep load = [this] { loadRecord("text.txt", TextRecord{QByteArray(32, 'h') + "\r\nend"}); };
+    // Mean 32: no need to alter.
+    const UndoStep loadLowCodes = [this] { loadRecord("text.txt", TextRecord{QByteArray(32, ' ') + "x"}); };
+    const UndoStep importPlain = [this] { importText("by the river"); };
+    const UndoStep reduce = [this] { click("cmdReducer"); };
+    const UndoStep clear = [this] { click("cmdClear"); };
+
+    QTest::addColumn<UndoSteps>("steps");
+    QTest::newRow("Load") << UndoSteps{type, load};
+    QTest::newRow("Import Text") << UndoSteps{type, importPlain};
+    QTest::newRow("Reduce Cipher") << UndoSteps{load, reduce};
+    QTest::newRow("Reduce Cipher of typed text") << UndoSteps{typeHighCodes, reduce};
+    QTest::newRow("Reduce Cipher with no need: the figures alone") << UndoSteps{loadLowCodes, reduce};
+    QTest::newRow("second Reduce Cipher: the lowered codes alone") << UndoSteps{load, reduce, reduce};
+    QTest::newRow("Clear Screen after Reduce Cipher") << UndoSteps{load, reduce, clear};
+    QTest::newRow("Load after Reduce Cipher") << UndoSteps{load, reduce, loadLowCodes};
 }
 
 void LensorUndoTest::undoesEachTextReplacingCommand()
 {
-    QFETCH(QList<Step>, steps);
+    QFETCH(UndoSteps, steps);
     checkUndoOfSteps(steps);
 }
 
