@@ -10,122 +10,35 @@
 // one line without blanks, which the box can only break inside the word.
 // Run by hand: bench_text_undo [repetitions]
 //
-// Two figures per run: the wall-clock time, and the processor time of the
-// window's thread, which leaves out the time other programs on a busy
-// machine take from it. The goal is 16 ms, one frame.
+// Two figures per run, wall clock and processor time (StepTiming); the goal
+// is 16 ms, one frame.
 
 #include "ByteTextEdit.h"
-#include "DigitKey.h"
 #include "RecordFile.h"
 #include "RecordingPrinter.h"
+#include "SampleTexts.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandomSource.h"
+#include "StepTiming.h"
 #include "TempFolder.h"
+#include "UndoKeys.h"
 #include "frmLensor.h"
 #include "frmPuzzle.h"
 #include "frmTarvik.h"
 #include "frmTool3.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 namespace {
 
-constexpr qsizetype kTextLength = 65535;
-constexpr double kGoalMilliseconds = 16.0;
+using StepTiming::Timing;
 
-double threadCpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// Prose-like lines of about 70 characters, enciphered with a 16-digit key:
-// the line breaks turn into other control codes, so the ciphertext is one
-// paragraph with a blank only here and there.
-QByteArray ciphertext()
-{
-    const QByteArray words[] = {"the", "cipher", "at", "noon", "river", "and", "a", "ledger", "bridge", "wait"};
-    QByteArray plain;
-    int line = 0;
-    for (int i = 0; plain.size() < kTextLength; ++i) {
-        const QByteArray& word = words[(i * 7 + i / 3) % 10];
-        plain += word;
-        line += int(word.size()) + 1;
-        plain += line > 70 ? "\r\n" : " ";
-        line = line > 70 ? 0 : line;
-    }
-    plain.truncate(kTextLength);
-    return DigitKey::encipher(plain, DigitKey::shiftValues("3141592653589793")).text;
-}
-
-QByteArray lineWithoutBlanks()
-{
-    QByteArray line(kTextLength, Qt::Uninitialized);
-    for (qsizetype i = 0; i < line.size(); ++i)
-        line[i] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"[i % 62];
-    return line;
-}
-
-struct Timing {
-    double wall;
-    double cpu;
-};
-
-// Runs a step and whatever it leaves for the event loop: layout requests and
-// the repaint of what changed, without waiting for the platform's frame timer.
-class StepTimer {
-public:
-    explicit StepTimer(QWidget& window) : m_window(window) { }
-
-    void windowUpdated()
-    {
-        QCoreApplication::sendPostedEvents();
-        QEvent update(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&m_window, &update);
-        QCoreApplication::sendPostedEvents();
-    }
-
-    Timing time(const std::function<void()>& step)
-    {
-        windowUpdated();
-        QElapsedTimer timer;
-        timer.start();
-        const double cpuStart = threadCpuMilliseconds();
-        step();
-        windowUpdated();
-        return {timer.nsecsElapsed() / 1e6, threadCpuMilliseconds() - cpuStart};
-    }
-
-private:
-    QWidget& m_window;
-};
-
-// The median and the slowest of each figure, and whether the slowest
-// processor time is within the goal.
-bool printFigures(const char* name, QList<Timing> timings)
-{
-    QList<double> walls;
-    QList<double> cpus;
-    for (const Timing& timing : timings) {
-        walls << timing.wall;
-        cpus << timing.cpu;
-    }
-    std::sort(walls.begin(), walls.end());
-    std::sort(cpus.begin(), cpus.end());
-    const bool ok = cpus.last() <= kGoalMilliseconds;
-    std::printf("%-34s %8.2f %8.2f %8.2f %8.2f   %s\n", name, walls[walls.size() / 2], walls.last(),
-                cpus[cpus.size() / 2], cpus.last(), ok ? "ok" : "OVER");
-    return ok;
-}
+constexpr int kNameWidth = 34;
 
 // Times the command, its Undo and its Redo, then undoes it untimed so that
 // every run starts from the same text. The first run, not counted, fills the
@@ -133,30 +46,28 @@ bool printFigures(const char* name, QList<Timing> timings)
 bool reportCommand(QWidget& window, const char* name, const std::function<void()>& command, int repetitions)
 {
     auto* box = window.findChild<ByteTextEdit*>(QStringLiteral("txtText"));
-    StepTimer timer(window);
     const QByteArray start = box->bytes();
     QList<Timing> commands;
     QList<Timing> undos;
     QList<Timing> redos;
     for (int run = 0; run <= repetitions; ++run) {
-        const Timing commandTiming = timer.time(command);
+        const Timing commandTiming = StepTiming::time(window, command);
         if (box->bytes() == start)
             qFatal("%s changed no text", name);
-        const Timing undoTiming = timer.time([box] { QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); });
+        const Timing undoTiming = StepTiming::time(window, [box] { UndoKeys::undo(box); });
         if (box->bytes() != start)
             qFatal("Undo of %s did not give the text back", name);
-        const Timing redoTiming =
-            timer.time([box] { QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); });
-        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        const Timing redoTiming = StepTiming::time(window, [box] { UndoKeys::redo(box); });
+        UndoKeys::undo(box);
         if (run == 0)
             continue;
         commands << commandTiming;
         undos << undoTiming;
         redos << redoTiming;
     }
-    bool ok = printFigures(name, commands);
-    ok &= printFigures("  Undo (Ctrl+Z)", undos);
-    ok &= printFigures("  Redo (Ctrl+Shift+Z)", redos);
+    bool ok = StepTiming::printFigures(name, commands, kNameWidth);
+    ok &= StepTiming::printFigures("  Undo (Ctrl+Z)", undos, kNameWidth);
+    ok &= StepTiming::printFigures("  Redo (Ctrl+Shift+Z)", redos, kNameWidth);
     return ok;
 }
 
@@ -165,15 +76,14 @@ bool reportCommand(QWidget& window, const char* name, const std::function<void()
 bool reportRefill(QWidget& window, const QByteArray& text, const QByteArray& other, int repetitions)
 {
     auto* box = window.findChild<ByteTextEdit*>(QStringLiteral("txtText"));
-    StepTimer timer(window);
     QList<Timing> refills;
     for (int run = 0; run <= repetitions; ++run) {
-        const Timing timing = timer.time([&] { box->setBytes(run % 2 ? text : other); });
+        const Timing timing = StepTiming::time(window, [&] { box->setBytes(run % 2 ? text : other); });
         if (run > 0)
             refills << timing;
     }
     box->setBytes(text);
-    return printFigures("(refill of the box, for comparison)", refills);
+    return StepTiming::printFigures("(refill of the box, for comparison)", refills, kNameWidth);
 }
 
 void click(QWidget& window, const char* name)
@@ -251,18 +161,6 @@ bool reportText(const char* title, const QByteArray& text, int repetitions)
     return ok;
 }
 
-qint64 residentKilobytes()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
 // The box keeps every step of its undo history: what a long run of commands
 // on the longest text costs in memory.
 void reportHistoryMemory(const QByteArray& text, int commands)
@@ -276,25 +174,19 @@ void reportHistoryMemory(const QByteArray& text, int commands)
     if (!RecordFile::save(path, TextRecord{text}).isEmpty())
         qFatal("the text was not saved");
     loadText(tarvik, dialogs, path);
-    StepTimer(tarvik).windowUpdated();
-    const qint64 before = residentKilobytes();
+    StepTiming::windowUpdated(tarvik);
+    const qint64 before = StepTiming::residentKilobytes();
     for (int i = 0; i < commands; ++i) {
         dialogs.promptAnswers = {QStringLiteral("1")};
         click(tarvik, i % 2 ? "cmdDecipher" : "cmdCipher");
     }
-    StepTimer(tarvik).windowUpdated();
-    const qint64 after = residentKilobytes();
+    StepTiming::windowUpdated(tarvik);
+    const qint64 after = StepTiming::residentKilobytes();
     if (tarvik.cipherTool().text() != text)
         qFatal("the Ciphers and Deciphers did not run");
     std::printf("\nMemory of the undo history: %d Ciphers and Deciphers of %lld characters in Tarvik add %.1f MB"
                 " (%.0f KB each)\n",
                 commands, qlonglong(text.size()), (after - before) / 1024.0, double(after - before) / commands);
-}
-
-QByteArray loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
 }
 
 }
@@ -306,14 +198,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 
-    std::printf("%lld characters, %d runs each, milliseconds from key press or click to window updated"
-                " (load average %s)\n",
-                qlonglong(kTextLength), repetitions, loadAverage().constData());
-    std::printf("%-34s %17s %17s\n", "", "wall clock", "processor");
-    std::printf("%-34s %8s %8s %8s %8s\n", "command", "median", "slowest", "median", "slowest");
-    bool ok = reportText("Ciphertext, one paragraph", ciphertext(), repetitions);
-    ok &= reportText("One line without blanks", lineWithoutBlanks(), repetitions);
-    reportHistoryMemory(ciphertext(), 200);
+    StepTiming::printHeader(SampleTexts::kLength, repetitions, kNameWidth);
+    bool ok = reportText("Ciphertext, one paragraph", SampleTexts::ciphertext(), repetitions);
+    ok &= reportText("One line without blanks", SampleTexts::lineWithoutBlanks(), repetitions);
+    reportHistoryMemory(SampleTexts::ciphertext(), 200);
     std::printf("%s\n", ok ? "every command, Undo and Redo within 16 ms of processor time"
                            : "some command, Undo or Redo took more than 16 ms of processor time");
     return ok ? 0 : 1;

@@ -10,15 +10,15 @@
 // line without a blank, which the box can only break inside the word.
 // Run by hand: bench_workbench_commands [repetitions]
 //
-// Two figures per run: the wall-clock time, and the processor time of the
-// window's thread, which leaves out the time other programs on a busy
-// machine take from it. The goal is 16 ms, one frame.
+// Two figures per run, wall clock and processor time (StepTiming); the goal
+// is 16 ms, one frame.
 
 #include "ControlNames.h"
-#include "DigitKey.h"
 #include "RecordFile.h"
 #include "RecordingPrinter.h"
+#include "SampleTexts.h"
 #include "ScriptedDialogs.h"
+#include "StepTiming.h"
 #include "TempFolder.h"
 #include "ByteTextEdit.h"
 #include "frmVexlore.h"
@@ -26,73 +26,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <malloc.h>
 #include <functional>
 
 namespace {
 
-constexpr qsizetype kMessageLength = 65535;
-constexpr double kGoalMilliseconds = 16.0;
+using SampleTexts::kLength;
+using StepTiming::Timing;
 
-double threadCpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// Words with blanks between them, and a line break after about every
-// lineLength characters (none when lineLength is 0).
-QByteArray prose(int lineLength)
-{
-    const QByteArray words[] = {"the", "cipher", "at", "noon", "river", "and", "a", "ledger", "bridge", "wait"};
-    QByteArray plain;
-    int line = 0;
-    for (int i = 0; plain.size() < kMessageLength; ++i) {
-        const QByteArray& word = words[(i * 7 + i / 3) % 10];
-        plain += word;
-        line += int(word.size()) + 1;
-        if (lineLength > 0 && line > lineLength) {
-            plain += "\r\n";
-            line = 0;
-        } else {
-            plain += ' ';
-        }
-    }
-    plain.truncate(kMessageLength);
-    return plain;
-}
-
-// Prose-like lines of about 70 characters, enciphered with a 16-digit key:
-// the line breaks turn into other control codes, so the ciphertext is one
-// paragraph of 65,535 characters with a blank only here and there.
-QByteArray ciphertext()
-{
-    return DigitKey::encipher(prose(70), DigitKey::shiftValues("3141592653589793")).text;
-}
-
-// One paragraph of letters and digits: a single word the box must break.
-QByteArray lineWithoutBlanks()
-{
-    QByteArray line(kMessageLength, Qt::Uninitialized);
-    for (qsizetype i = 0; i < line.size(); ++i)
-        line[i] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"[i % 62];
-    return line;
-}
-
-struct Timing {
-    double wall;
-    double cpu;
-};
+constexpr int kNameWidth = 30;
 
 class Bench {
 public:
@@ -106,27 +54,7 @@ public:
         return found;
     }
 
-    // Whatever a click leaves for the event loop: layout requests and the
-    // repaint of what changed, without waiting for the platform's frame timer.
-    // The update request goes to the window's widget, which paints what is
-    // marked dirty (sent to the platform window it would repaint everything).
-    void windowUpdated()
-    {
-        QCoreApplication::sendPostedEvents();
-        QEvent update(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&m_window, &update);
-        QCoreApplication::sendPostedEvents();
-    }
-
-    Timing time(const std::function<void()>& action)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        const double cpuStart = threadCpuMilliseconds();
-        action();
-        windowUpdated();
-        return {timer.nsecsElapsed() / 1e6, threadCpuMilliseconds() - cpuStart};
-    }
+    void windowUpdated() { StepTiming::windowUpdated(m_window); }
 
     bool report(const char* name, const QString& buttonName, int repetitions,
                 const std::function<void()>& prepare = [] {})
@@ -141,35 +69,20 @@ public:
     bool report(const char* name, const std::function<void()>& action, int repetitions,
                 const std::function<void()>& prepare)
     {
-        QList<double> walls;
-        QList<double> cpus;
         // The first run, not counted, fills the font and glyph caches.
         prepare();
-        time(action);
+        StepTiming::time(m_window, action);
+        QList<Timing> timings;
         for (int i = 0; i < repetitions; ++i) {
             prepare();
-            windowUpdated();
-            const Timing timing = time(action);
-            walls << timing.wall;
-            cpus << timing.cpu;
+            timings << StepTiming::time(m_window, action);
         }
-        std::sort(walls.begin(), walls.end());
-        std::sort(cpus.begin(), cpus.end());
-        const bool ok = cpus.last() <= kGoalMilliseconds;
-        std::printf("%-30s %8.2f %8.2f %8.2f %8.2f   %s\n", name, walls[walls.size() / 2], walls.last(),
-                    cpus[cpus.size() / 2], cpus.last(), ok ? "ok" : "OVER");
-        return ok;
+        return StepTiming::printFigures(name, timings, kNameWidth);
     }
 
 private:
     frmVexlore& m_window;
 };
-
-QByteArray loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
-}
 
 // Loads the message through the Load button and times a keystroke at its end
 // and in its middle, then every command.
@@ -193,7 +106,7 @@ bool reportMessage(frmVexlore& window, ScriptedDialogs& dialogs, RecordingPrinte
     auto* box = window.findChild<ByteTextEdit*>("rtfMessage");
     const auto typeAt = [&](qsizetype position) {
         return [&, position] {
-            if (window.workbench().message().size() > kMessageLength)
+            if (window.workbench().message().size() > kLength)
                 QTest::keyClick(box, Qt::Key_Backspace);
             QTextCursor cursor = box->textCursor();
             cursor.setPosition(int(std::min<qsizetype>(position, box->document()->characterCount() - 1)));
@@ -202,9 +115,9 @@ bool reportMessage(frmVexlore& window, ScriptedDialogs& dialogs, RecordingPrinte
     };
     const auto keystroke = [&] { QTest::keyClick(box, Qt::Key_X); };
     bool allOk = true;
-    allOk &= bench.report("Keystroke at the end", keystroke, repetitions, typeAt(kMessageLength));
-    allOk &= bench.report("Keystroke in the middle", keystroke, repetitions, typeAt(kMessageLength / 2));
-    if (window.workbench().message().size() != kMessageLength + 1)
+    allOk &= bench.report("Keystroke at the end", keystroke, repetitions, typeAt(kLength));
+    allOk &= bench.report("Keystroke in the middle", keystroke, repetitions, typeAt(kLength / 2));
+    if (window.workbench().message().size() != kLength + 1)
         qFatal("the keystrokes did not reach the message");
     typeAt(0)();
 
@@ -254,7 +167,7 @@ bool reportMessage(frmVexlore& window, ScriptedDialogs& dialogs, RecordingPrinte
     allOk &= reportUndoRedo("Reverse", [&] { click("cmdReverse"); });
     allOk &= reportUndoRedo("Transposition Code", [&] { click("cmdCode"); });
     allOk &= reportUndoRedo("Typing", [&] {
-        typeAt(kMessageLength / 2)();
+        typeAt(kLength / 2)();
         keystroke();
     });
     return allOk;
@@ -267,14 +180,7 @@ double heapMegabytes()
 
 double residentMegabytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return StepTiming::residentKilobytes() / 1024.0;
 }
 
 // The memory the history holds after many steps on a message of 65,535
@@ -339,19 +245,17 @@ int main(int argc, char* argv[])
 
     Bench bench(window);
 
-    std::printf("%lld characters, %d runs each, milliseconds from key press or click to window updated"
-                " (load average %s)\n",
-                qlonglong(kMessageLength), repetitions, loadAverage().constData());
-    std::printf("%-30s %17s %17s\n", "", "wall clock", "processor");
-    std::printf("%-30s %8s %8s %8s %8s\n", "command", "median", "slowest", "median", "slowest");
+    StepTiming::printHeader(kLength, repetitions, kNameWidth);
 
     bool allOk = true;
-    allOk &= reportMessage(window, dialogs, printer, bench, "Ciphertext, one paragraph", ciphertext(), repetitions);
-    allOk &= reportMessage(window, dialogs, printer, bench, "Prose with blanks, one paragraph", prose(0), repetitions);
-    allOk &= reportMessage(window, dialogs, printer, bench, "One line without blanks", lineWithoutBlanks(),
+    allOk &= reportMessage(window, dialogs, printer, bench, "Ciphertext, one paragraph", SampleTexts::ciphertext(),
                            repetitions);
+    allOk &= reportMessage(window, dialogs, printer, bench, "Prose with blanks, one paragraph", SampleTexts::prose(0),
+                           repetitions);
+    allOk &= reportMessage(window, dialogs, printer, bench, "One line without blanks",
+                           SampleTexts::lineWithoutBlanks(), repetitions);
     std::printf("%s\n", allOk ? "every keystroke and command within 16 ms of processor time"
                               : "some keystroke or command took more than 16 ms of processor time");
-    reportHistoryMemory(window, dialogs, bench, ciphertext());
+    reportHistoryMemory(window, dialogs, bench, SampleTexts::ciphertext());
     return allOk ? 0 : 1;
 }

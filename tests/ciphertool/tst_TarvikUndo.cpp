@@ -2,20 +2,26 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Records.h"
-#include "ScriptedDialogs.h"
-#include "TarvikWindowTest.h"
-#include "TempFolder.h"
+#include "TextUndoTest.h"
 #include "UndoKeys.h"
+#include "frmTarvik.h"
 
-#include <QAction>
-#include <QStatusBar>
+#include <QLabel>
 #include <QTest>
+
+namespace {
+
+const QByteArray kLoadedText = "Meet at noon\r\nby the bridge, and bring the ledger with the river map.\r\n";
+
+}
 
 // Every command that replaces the text is one step of the text box's own
 // undo, and the bit strength goes back and forth with the text.
-class TarvikUndoTest : public TarvikWindowTest {
+class TarvikUndoTest : public TextUndoTest<frmTarvik> {
     Q_OBJECT
+
+public:
+    TarvikUndoTest() : TextUndoTest(QStringLiteral("Tarvik")) { }
 
 private slots:
     void undoesEachTextReplacingCommand_data();
@@ -23,108 +29,51 @@ private slots:
     void refusedCommandAddsNoStep();
 
 private:
-    QString state() const;
-    void typeAtEnd(const QString& text);
-    void loadFile(const KeyedTextRecord& record);
+    QString state() const override;
+    void loadFirstText() { loadRecord("record.txt", KeyedTextRecord{kLoadedText, 64}); }
+    void respondWith(const QString& key, const QString& buttonName);
 };
-
-namespace {
-
-enum class Command { Cipher, Decipher, ZeroKeyCipher, Erase, Load, ImportText };
-
-const QByteArray kLoadedText = "Meet at noon\r\nby the bridge, and bring the ledger with the river map.\r\n";
-
-}
-
-Q_DECLARE_METATYPE(Command)
 
 QString TarvikUndoTest::state() const
 {
     return QStringLiteral("box %1 | model %2 | lblBit %3 | strength %4")
         .arg(QString::fromLatin1(textBox()->bytes().toHex(' ')),
-             QString::fromLatin1(m_window->cipherTool().text().toHex(' ')), bitShown())
+             QString::fromLatin1(m_window->cipherTool().text().toHex(' ')), control<QLabel>("lblBit")->text())
         .arg(m_window->cipherTool().bitStrength());
 }
 
-void TarvikUndoTest::typeAtEnd(const QString& text)
+// Clicks Cipher or Decipher and gives the key when it is asked for.
+void TarvikUndoTest::respondWith(const QString& key, const QString& buttonName)
 {
-    textBox()->moveCursor(QTextCursor::End);
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, textBox(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-void TarvikUndoTest::loadFile(const KeyedTextRecord& record)
-{
-    m_dialogs->fileAnswers = {m_folder->write("record.txt", Records::encode(record))};
-    click("cmdLoad");
+    m_dialogs->promptAnswers = {key};
+    click(buttonName);
 }
 
 void TarvikUndoTest::undoesEachTextReplacingCommand_data()
 {
-    QTest::addColumn<Command>("command");
-    QTest::newRow("Cipher") << Command::Cipher;
-    QTest::newRow("Decipher") << Command::Decipher;
-    QTest::newRow("Cipher with a zero key: same text, new strength") << Command::ZeroKeyCipher;
-    QTest::newRow("Erase Text") << Command::Erase;
-    QTest::newRow("Load") << Command::Load;
-    QTest::newRow("Import Text") << Command::ImportText;
+    QTest::addColumn<UndoStep>("command");
+    QTest::newRow("Cipher") << UndoStep([this] { respondWith("1234", "cmdCipher"); });
+    QTest::newRow("Decipher") << UndoStep([this] { respondWith("1", "cmdDecipher"); });
+    QTest::newRow("Cipher with a zero key: same text, new strength")
+        << UndoStep([this] { respondWith("00", "cmdCipher"); });
+    QTest::newRow("Erase Text") << UndoStep([this] { click("cmdErase"); });
+    QTest::newRow("Load") << UndoStep([this] { loadRecord("record.txt", KeyedTextRecord{"Other text", 456}); });
+    QTest::newRow("Import Text") << UndoStep([this] { importText("plain text\r\nsecond line"); });
 }
 
+// The steps before the command stay below it: the Load, then the typing.
 void TarvikUndoTest::undoesEachTextReplacingCommand()
 {
-    QFETCH(Command, command);
-    const QString atStart = state();
-    loadFile({kLoadedText, 64});
-    const QString loaded = state();
-    typeAtEnd(QStringLiteral("PS"));
-    const QString before = state();
-
-    switch (command) {
-    case Command::Cipher:
-        cipherWith(QStringLiteral("1234"));
-        break;
-    case Command::Decipher:
-        m_dialogs->promptAnswers = {QStringLiteral("1")};
-        click("cmdDecipher");
-        break;
-    case Command::ZeroKeyCipher:
-        cipherWith(QStringLiteral("00"));
-        break;
-    case Command::Erase:
-        click("cmdErase");
-        break;
-    case Command::Load:
-        loadFile({"Other text", 456});
-        break;
-    case Command::ImportText:
-        m_dialogs->fileAnswers = {m_folder->write("plain.txt", "plain text\r\nsecond line")};
-        m_window->findChild<QAction*>("mnuImportText")->trigger();
-        break;
-    }
-    const QString after = state();
-    QVERIFY2(after != before, qPrintable(m_window->statusBar()->currentMessage()));
-
-    UndoKeys::checkUndoAndRedo(textBox(), [this] { return state(); }, before, after);
-    if (QTest::currentTestFailed())
-        return;
-    // The steps before the command are still there: the typing, then the Load.
-    UndoKeys::undo(textBox());
-    UndoKeys::undo(textBox());
-    QCOMPARE(state(), loaded);
-    UndoKeys::undo(textBox());
-    QCOMPARE(state(), atStart);
-    for (int step = 0; step < 3; ++step)
-        UndoKeys::redo(textBox());
-    QCOMPARE(state(), after);
+    QFETCH(UndoStep, command);
+    checkUndoOfSteps({[this] { loadFirstText(); }, [this] { typeAtEnd(QStringLiteral("PS")); }, command});
 }
 
 void TarvikUndoTest::refusedCommandAddsNoStep()
 {
-    loadFile({kLoadedText, 64});
+    loadFirstText();
     const QString loaded = state();
     typeAtEnd(QStringLiteral("\xFA"));
-    m_dialogs->promptAnswers = {QStringLiteral("9")};
-    click("cmdCipher"); // code 250 + 9 has no character
+    respondWith("9", "cmdCipher"); // code 250 + 9 has no character
     QVERIFY(!m_window->statusBar()->currentMessage().isEmpty());
     UndoKeys::undo(textBox());
     QCOMPARE(state(), loaded);

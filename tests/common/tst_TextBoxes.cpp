@@ -8,6 +8,7 @@
 #include "ByteText.h"
 #include "StateUndoItem.h"
 #include "UndoKeys.h"
+#include "UndoWalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +67,13 @@ QByteArray shownBytes(const ByteTextEdit& box)
 {
     return ByteText::fromDisplay(box.document()->toRawText(), ByteText::Box::MultiLine)
         .value_or(QByteArrayLiteral("(a character without a code)"));
+}
+
+// The text as the box holds it and as its document shows it.
+QString textState(const ByteTextEdit& box)
+{
+    return QStringLiteral("bytes %1 | shown %2")
+        .arg(QString::fromLatin1(box.bytes().toHex(' ')), QString::fromLatin1(shownBytes(box).toHex(' ')));
 }
 
 QByteArray randomText(QRandomGenerator& random, int length)
@@ -287,31 +295,26 @@ void TextBoxesTest::randomReplacementsUndoByteForByte()
 {
     QRandomGenerator random(14);
     ByteTextEdit box;
-    QList<QByteArray> texts{QByteArray()};
+    UndoWalk walk(&box, [&box] { return textState(box); });
+    QByteArray text;
     for (int step = 0; step < 60; ++step) {
         // Mostly a piece of the text changed, as a command that keeps the rest.
-        QByteArray next = texts.last();
+        QByteArray next = text;
         const int from = random.bounded(int(next.size()) + 1);
         const int length = random.bounded(int(next.size()) - from + 1);
         next.replace(from, length, randomText(random, random.bounded(0, 40)));
         if (step % 10 == 0)
             next = randomText(random, random.bounded(0, 300));
-        if (next == texts.last())
+        if (next == text)
             continue;
-        box.replaceBytes(next);
+        walk.step([&] { box.replaceBytes(next); });
+        QCOMPARE(box.bytes(), next);
         QCOMPARE(shownBytes(box), next);
-        texts << next;
+        text = next;
     }
-    for (qsizetype i = texts.size() - 2; i >= 0; --i) {
-        UndoKeys::undo(&box);
-        QCOMPARE(box.bytes(), texts[i]);
-        QCOMPARE(shownBytes(box), texts[i]);
-    }
+    walk.checkBack();
     QVERIFY(!box.document()->isUndoAvailable());
-    for (qsizetype i = 1; i < texts.size(); ++i) {
-        UndoKeys::redoWithY(&box);
-        QCOMPARE(box.bytes(), texts[i]);
-    }
+    walk.checkForth();
 }
 
 void TextBoxesTest::stateGoesBackAndForthWithTheText()
@@ -324,26 +327,20 @@ void TextBoxesTest::stateGoesBackAndForthWithTheText()
         state = newState;
         box.replaceBytes(text, StateUndoItem<int>::between(before, newState, restore));
     };
-    replace("first", 1);
-    replace("first", 2); // the state alone is a step
-    replace("second", 2); // the text alone is a step
+    UndoWalk walk(&box, [&] { return textState(box) + QStringLiteral(" | state %1").arg(state); });
+    walk.step([&] { replace("first", 1); });
+    QCOMPARE(box.bytes(), QByteArray("first"));
+    walk.step([&] { replace("first", 2); }); // the state alone is a step
+    QCOMPARE(box.bytes(), QByteArray("first"));
+    walk.step([&] { replace("second", 2); }); // the text alone is a step
     replace("second", 2); // neither: no step
+    QCOMPARE(box.bytes(), QByteArray("second"));
     QCOMPARE(state, 2);
-    UndoKeys::undo(&box);
-    QCOMPARE(box.bytes(), QByteArray("first"));
-    QCOMPARE(state, 2);
-    UndoKeys::undo(&box);
-    QCOMPARE(box.bytes(), QByteArray("first"));
-    QCOMPARE(state, 1);
-    UndoKeys::undo(&box);
+    walk.checkBack();
     QCOMPARE(box.bytes(), QByteArray());
     QCOMPARE(state, 0);
     QVERIFY(!box.document()->isUndoAvailable());
-    UndoKeys::redo(&box);
-    QCOMPARE(box.bytes(), QByteArray("first"));
-    QCOMPARE(state, 1);
-    UndoKeys::redo(&box);
-    QCOMPARE(state, 2);
+    walk.checkForth();
 }
 
 void TextBoxesTest::typingAfterReplacedTextIsAStepOfItsOwn_data()

@@ -3,42 +3,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ByteLineEdit.h"
-#include "ByteTextEdit.h"
-#include "Records.h"
-#include "ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "UndoKeys.h"
-#include "WindowTest.h"
+#include "TextUndoTest.h"
 #include "frmTool3.h"
 
-#include <QAction>
 #include <QTest>
-
-namespace {
-
-enum class Step { Type, TypeLineBreak, Plus, Minus, Load, ImportText };
-
-}
-
-Q_DECLARE_METATYPE(QList<Step>)
 
 // Plus, Minus, Load File and Import Text are each one step of the text box's
 // own undo, and the character shown beside the buttons goes back and forth
 // with the text.
-class MendrelUndoTest : public WindowTest<frmTool3> {
+class MendrelUndoTest : public TextUndoTest<frmTool3> {
     Q_OBJECT
 
 public:
-    MendrelUndoTest() : WindowTest(QStringLiteral("Mendrel")) { }
+    MendrelUndoTest() : TextUndoTest(QStringLiteral("Mendrel")) { }
 
 private slots:
     void undoesEachTextReplacingCommand_data();
     void undoesEachTextReplacingCommand();
 
 private:
-    ByteTextEdit* textBox() const { return control<ByteTextEdit>("txtText"); }
-    QString state() const;
-    void run(Step step);
+    QString state() const override;
 };
 
 QString MendrelUndoTest::state() const
@@ -50,58 +34,33 @@ QString MendrelUndoTest::state() const
              QString::fromLatin1(m_window->corrector().nudgedCharacter().toHex(' ')));
 }
 
-void MendrelUndoTest::run(Step step)
-{
-    switch (step) {
-    case Step::Type:
-        textBox()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(textBox(), QStringLiteral("Vex"));
-        break;
-    case Step::TypeLineBreak:
-        textBox()->moveCursor(QTextCursor::End);
-        QTest::keyClick(textBox(), Qt::Key_Return);
-        break;
-    case Step::Plus:
-        click("cmdPlus");
-        break;
-    case Step::Minus:
-        click("cmdMinus");
-        break;
-    case Step::Load:
-        m_dialogs->fileAnswers = {m_folder->write("typed.txt", Records::encode(TextRecord{"Kq#\x85\r\n"}))};
-        click("cmdLoad");
-        break;
-    case Step::ImportText:
-        m_dialogs->fileAnswers = {m_folder->write("plain.txt", "by the river")};
-        m_window->findChild<QAction*>("mnuImportText")->trigger();
-        break;
-    }
-}
-
 void MendrelUndoTest::undoesEachTextReplacingCommand_data()
 {
-    using enum Step;
-    QTest::addColumn<QList<Step>>("steps");
-    QTest::newRow("Plus") << QList{Type, Plus};
-    QTest::newRow("Minus") << QList{Type, Minus};
-    QTest::newRow("Plus three times, each a step") << QList{Type, Plus, Plus, Plus};
-    QTest::newRow("Minus of a typed character after Plus") << QList{Type, Plus, Type, Minus};
-    QTest::newRow("Plus on a line break") << QList{Type, TypeLineBreak, Plus};
-    QTest::newRow("Load File keeps the character shown") << QList{Type, Plus, Load};
-    QTest::newRow("Minus of a loaded line break") << QList{Load, Minus};
-    QTest::newRow("Import Text") << QList{Type, ImportText};
+    const UndoStep type = [this] { typeAtEnd(QStringLiteral("Vex")); };
+    const UndoStep typeLineBreak = [this] {
+        textBox()->moveCursor(QTextCursor::End);
+        QTest::keyClick(textBox(), Qt::Key_Return);
+    };
+    const UndoStep plus = [this] { click("cmdPlus"); };
+    const UndoStep minus = [this] { click("cmdMinus"); };
+    const UndoStep load = [this] { loadRecord("typed.txt", TextRecord{"Kq#\x85\r\n"}); };
+    const UndoStep importPlain = [this] { importText("by the river"); };
+
+    QTest::addColumn<UndoSteps>("steps");
+    QTest::newRow("Plus") << UndoSteps{type, plus};
+    QTest::newRow("Minus") << UndoSteps{type, minus};
+    QTest::newRow("Plus three times, each a step") << UndoSteps{type, plus, plus, plus};
+    QTest::newRow("Minus of a typed character after Plus") << UndoSteps{type, plus, type, minus};
+    QTest::newRow("Plus on a line break") << UndoSteps{type, typeLineBreak, plus};
+    QTest::newRow("Load File keeps the character shown") << UndoSteps{type, plus, load};
+    QTest::newRow("Minus of a loaded line break") << UndoSteps{load, minus};
+    QTest::newRow("Import Text") << UndoSteps{type, importPlain};
 }
 
 void MendrelUndoTest::undoesEachTextReplacingCommand()
 {
-    QFETCH(QList<Step>, steps);
-    QStringList states{state()};
-    for (Step step : steps) {
-        run(step);
-        QVERIFY2(state() != states.last(), qPrintable(QStringLiteral("step %1 changed nothing").arg(states.size())));
-        states << state();
-    }
-    UndoKeys::checkWalkBackAndForth(textBox(), [this] { return state(); }, states);
+    QFETCH(UndoSteps, steps);
+    checkUndoOfSteps(steps);
 }
 
 QTEST_MAIN(MendrelUndoTest)

@@ -45,8 +45,7 @@ bool FocusedUndoTest::open(const QString& program)
 {
     m_harness = std::make_unique<WindowHarness>(program, WindowHarness::Shown::Maximized);
     m_box = m_harness->find<ByteTextEdit>(QStringLiteral("txtText"));
-    m_harness->window().activateWindow();
-    return m_box && QTest::qWaitForWindowActive(&m_harness->window());
+    return m_box && m_harness->activate();
 }
 
 // The text and what the program shows with it.

@@ -86,8 +86,7 @@ bool KeyboardTest::open(const QString& program)
     window()->resize(1600, 900);
     // Shortcuts and focus go to the active window; the offscreen platform
     // activates it at once, with no window manager involved.
-    window()->activateWindow();
-    return QTest::qWaitForWindowActive(window());
+    return m_harness->activate();
 }
 
 // The controls that Tab reaches, by accessible name, from the first one on.

@@ -66,8 +66,7 @@ bool TextFileMenuTest::open(const QString& program)
     m_window = &m_harness->window();
     m_dialogs = &m_harness->seams.dialogs;
     m_window->resize(1600, 900);
-    m_window->activateWindow();
-    return QTest::qWaitForWindowActive(m_window);
+    return m_harness->activate();
 }
 
 // Typed while the text box has the focus, as a user would.

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WindowHarness.h"
+#include "WindowTest.h"
 #include "frmVexlore.h"
 
 #include <QApplication>
@@ -10,36 +10,18 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <memory>
-
 // A bit strength typed into the workbench's list box with the keyboard, with
 // the focus in a window on a desktop: the box keeps exactly what was typed.
-class TypedBitStrengthTest : public QObject {
+class TypedBitStrengthTest : public WindowTest<frmVexlore> {
     Q_OBJECT
 
+public:
+    TypedBitStrengthTest() : WindowTest(QStringLiteral("vexlab"), Opened::MaximizedAndActive) { }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void typedTextStaysAsTyped_data();
     void typedTextStaysAsTyped();
-
-private:
-    std::unique_ptr<WindowHarness> m_harness;
-    frmVexlore* m_window = nullptr;
 };
-
-void TypedBitStrengthTest::initTestCase()
-{
-    m_harness = std::make_unique<WindowHarness>(QStringLiteral("vexlab"), WindowHarness::Shown::Maximized);
-    m_window = &m_harness->windowAs<frmVexlore>();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-}
-
-void TypedBitStrengthTest::cleanupTestCase()
-{
-    m_harness.reset();
-}
 
 void TypedBitStrengthTest::typedTextStaysAsTyped_data()
 {
@@ -58,8 +40,7 @@ void TypedBitStrengthTest::typedTextStaysAsTyped()
     QFETCH(QString, typed);
     QFETCH(int, period);
     QFETCH(int, completedPeriod);
-    auto* bits = m_window->findChild<QComboBox*>(QStringLiteral("cboBits"));
-    QVERIFY(bits);
+    auto* bits = control<QComboBox>(QStringLiteral("cboBits"));
     QLineEdit* edit = bits->lineEdit();
     QTest::mouseClick(edit, Qt::LeftButton);
     // The list box holds the focus and hands the keys to its text.

@@ -6,47 +6,32 @@
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
 #include "Records.h"
-#include "WindowHarness.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "WindowTest.h"
 #include "frmVexlore.h"
 
 #include <QComboBox>
 #include <QTest>
 #include <QUndoStack>
 
-#include <memory>
-
 // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y pressed with the focus in one of the
 // workbench's boxes, on a desktop: they reach the window's history, which
 // holds the typing and the clicks alike, not a history of the box's own.
-class UndoKeysTest : public QObject {
+class UndoKeysTest : public WindowTest<frmVexlore> {
     Q_OBJECT
 
+public:
+    UndoKeysTest() : WindowTest(QStringLiteral("vexlab"), Opened::MaximizedAndActive) { }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void keysInBoxWalkTheWindowHistory_data();
     void keysInBoxWalkTheWindowHistory();
 
 private:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QByteArray shown(const QString& boxName) const;
-
-    std::unique_ptr<WindowHarness> m_harness;
-    frmVexlore* m_window = nullptr;
 };
-
-void UndoKeysTest::initTestCase()
-{
-    m_harness = std::make_unique<WindowHarness>(QStringLiteral("vexlab"), WindowHarness::Shown::Maximized);
-    m_window = &m_harness->windowAs<frmVexlore>();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-}
-
-void UndoKeysTest::cleanupTestCase()
-{
-    m_harness.reset();
-}
 
 // Keys go to the window as the display sends them, and on to the focus.
 void UndoKeysTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -57,11 +42,11 @@ void UndoKeysTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 QByteArray UndoKeysTest::shown(const QString& boxName) const
 {
-    if (auto* message = m_harness->find<ByteTextEdit>(boxName))
+    if (auto* message = harness().find<ByteTextEdit>(boxName))
         return message->bytes();
-    if (auto* bits = m_harness->find<QComboBox>(boxName))
+    if (auto* bits = harness().find<QComboBox>(boxName))
         return static_cast<ByteLineEdit*>(bits->lineEdit())->bytes();
-    return m_harness->find<ByteLineEdit>(boxName)->bytes();
+    return control<ByteLineEdit>(boxName)->bytes();
 }
 
 void UndoKeysTest::keysInBoxWalkTheWindowHistory_data()
@@ -80,16 +65,15 @@ void UndoKeysTest::keysInBoxWalkTheWindowHistory()
     QFETCH(QString, boxName);
     QFETCH(QByteArray, typed);
     QFETCH(bool, redoWithY);
-    WindowSeams& seams = m_harness->seams;
-    seams.folder.write("in.txt", Records::encode(WorkbenchRecord{"ABCDEFGHIJ", "128 Bit Encryption", 0}));
-    seams.dialogs.fileAnswers << seams.folder.path("in.txt");
-    CLICK_BUTTON(*m_harness, "cmdLoad");
+    const WorkbenchRecord record{"ABCDEFGHIJ", "128 Bit Encryption", 0};
+    m_dialogs->fileAnswers << m_folder->write("in.txt", Records::encode(record));
+    click("cmdLoad");
     const Workbench& workbench = m_window->workbench();
     const QByteArray loadedBox = shown(boxName);
 
-    CLICK_BUTTON(*m_harness, ControlNames::plusButtonName(1));
+    click(ControlNames::plusButtonName(1));
     QCOMPARE(workbench.slotText(1), QByteArray("B"));
-    FIND_CONTROL(box, QWidget, *m_harness, boxName);
+    auto* box = control<QWidget>(boxName);
     // The text of the bit strength box, not its arrow; the end of the text.
     auto* combo = qobject_cast<QComboBox*>(box);
     QWidget* clicked = combo ? combo->lineEdit() : box;

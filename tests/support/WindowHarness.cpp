@@ -44,6 +44,12 @@ WindowHarness::WindowHarness(const QString& program, Shown shown)
         m_window->show();
 }
 
+bool WindowHarness::activate() const
+{
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
 QString WindowHarness::textBoxName() const
 {
     return m_program == QLatin1String("vexlab") ? QStringLiteral("rtfMessage") : QStringLiteral("txtText");

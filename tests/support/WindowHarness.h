@@ -33,6 +33,9 @@ public:
     }
     // The program's text box: "rtfMessage" in the workbench, "txtText" elsewhere.
     QString textBoxName() const;
+    // Makes the window the active one, which shortcuts and the focus go to,
+    // and waits until it is; false when it does not become active.
+    [[nodiscard]] bool activate() const;
     template <typename Control>
     Control* find(const QString& name) const
     {

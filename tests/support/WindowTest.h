@@ -14,7 +14,7 @@
 template <typename Window>
 class WindowTest : public WindowTestBase {
 protected:
-    explicit WindowTest(const QString& program) : WindowTestBase(program) { }
+    explicit WindowTest(const QString& program, Opened opened = Opened::Shown) : WindowTestBase(program, opened) { }
 
     void openWindow() override
     {

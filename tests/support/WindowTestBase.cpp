@@ -4,13 +4,20 @@
 
 #include "WindowTestBase.h"
 
-WindowTestBase::WindowTestBase(const QString& program) : m_program(program) { }
+#include <QTest>
+
+WindowTestBase::WindowTestBase(const QString& program, Opened opened) : m_program(program), m_opened(opened) { }
 
 WindowTestBase::~WindowTestBase() = default;
 
 void WindowTestBase::openWindow()
 {
-    m_harness = std::make_unique<WindowHarness>(m_program);
+    if (m_opened == Opened::Shown) {
+        m_harness = std::make_unique<WindowHarness>(m_program);
+        return;
+    }
+    m_harness = std::make_unique<WindowHarness>(m_program, WindowHarness::Shown::Maximized);
+    QVERIFY2(m_harness->activate(), "the window did not become active");
 }
 
 void WindowTestBase::closeWindow()

@@ -15,8 +15,13 @@
 class WindowTestBase : public QObject {
     Q_OBJECT
 
+public:
+    // The window shown at its normal size, or as on a desktop, maximised and
+    // the active window, for tests of the focus and of keys sent to it.
+    enum class Opened { Shown, MaximizedAndActive };
+
 protected:
-    explicit WindowTestBase(const QString& program);
+    explicit WindowTestBase(const QString& program, Opened opened = Opened::Shown);
     ~WindowTestBase() override;
 
     virtual void openWindow();
@@ -29,5 +34,6 @@ private slots:
 
 private:
     QString m_program;
+    Opened m_opened;
     std::unique_ptr<WindowHarness> m_harness;
 };

@@ -2,21 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ByteTextEdit.h"
-#include "Records.h"
-#include "ScriptedDialogs.h"
-#include "TempFolder.h"
-#include "UndoKeys.h"
-#include "WindowTest.h"
+#include "TextUndoTest.h"
 #include "frmLensor.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QTest>
 
 namespace {
-
-enum class Step { Type, TypeHighCodes, Load, LoadLowCodes, ImportText, Reduce, Clear };
 
 const QStringList kCodeLabelNames = [] {
     QStringList names{QStringLiteral("lblduh"), QStringLiteral("lblsee")};
@@ -27,27 +19,22 @@ const QStringList kCodeLabelNames = [] {
 
 }
 
-Q_DECLARE_METATYPE(QList<Step>)
-
 // Every command that replaces the text is one step of the text box's own
 // undo, and the codes, the values and the histogram shown with the text go
 // back and forth with it.
-class LensorUndoTest : public WindowTest<frmLensor> {
+class LensorUndoTest : public TextUndoTest<frmLensor> {
     Q_OBJECT
 
 public:
-    LensorUndoTest() : WindowTest(QStringLiteral("Lensor")) { }
+    LensorUndoTest() : TextUndoTest(QStringLiteral("Lensor")) { }
 
 private slots:
     void undoesEachTextReplacingCommand_data();
     void undoesEachTextReplacingCommand();
 
 private:
-    ByteTextEdit* textBox() const { return control<ByteTextEdit>("txtText"); }
     QString label(const QString& name) const { return control<QLabel>(name)->text(); }
-    QString state() const;
-    void loadFile(const QByteArray& text);
-    void run(Step step);
+    QString state() const override;
 };
 
 QString LensorUndoTest::state() const
@@ -67,66 +54,33 @@ QString LensorUndoTest::state() const
              codes.join(','), histogram.join(' '));
 }
 
-void LensorUndoTest::loadFile(const QByteArray& text)
-{
-    m_dialogs->fileAnswers = {m_folder->write("text.txt", Records::encode(TextRecord{text}))};
-    click("cmdLoad");
-}
-
-void LensorUndoTest::run(Step step)
-{
-    switch (step) {
-    case Step::Type:
-        textBox()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(textBox(), QStringLiteral("Meet me"));
-        break;
-    case Step::TypeHighCodes:
-        textBox()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(textBox(), QString(34, u'k'));
-        break;
-    case Step::Load: // mean 104: lowered by 6
-        loadFile(QByteArray(32, 'h') + "\r\nend");
-        break;
-    case Step::LoadLowCodes: // mean 32: no need to alter
-        loadFile(QByteArray(32, ' ') + "x");
-        break;
-    case Step::ImportText:
-        m_dialogs->fileAnswers = {m_folder->write("plain.txt", "by the river")};
-        m_window->findChild<QAction*>("mnuImportText")->trigger();
-        break;
-    case Step::Reduce:
-        click("cmdReducer");
-        break;
-    case Step::Clear:
-        click("cmdClear");
-        break;
-    }
-}
-
 void LensorUndoTest::undoesEachTextReplacingCommand_data()
 {
-    using enum Step;
-    QTest::addColumn<QList<Step>>("steps");
-    QTest::newRow("Load") << QList{Type, Load};
-    QTest::newRow("Import Text") << QList{Type, ImportText};
-    QTest::newRow("Reduce Cipher") << QList{Load, Reduce};
-    QTest::newRow("Reduce Cipher of typed text") << QList{TypeHighCodes, Reduce};
-    QTest::newRow("Reduce Cipher with no need: the figures alone") << QList{LoadLowCodes, Reduce};
-    QTest::newRow("second Reduce Cipher: the lowered codes alone") << QList{Load, Reduce, Reduce};
-    QTest::newRow("Clear Screen after Reduce Cipher") << QList{Load, Reduce, Clear};
-    QTest::newRow("Load after Reduce Cipher") << QList{Load, Reduce, LoadLowCodes};
+    const UndoStep type = [this] { typeAtEnd(QStringLiteral("Meet me")); };
+    const UndoStep typeHighCodes = [this] { typeAtEnd(QString(34, u'k')); };
+    // Mean 104: lowered by 6.
+    const UndoStep load = [this] { loadRecord("text.txt", TextRecord{QByteArray(32, 'h') + "\r\nend"}); };
+    // Mean 32: no need to alter.
+    const UndoStep loadLowCodes = [this] { loadRecord("text.txt", TextRecord{QByteArray(32, ' ') + "x"}); };
+    const UndoStep importPlain = [this] { importText("by the river"); };
+    const UndoStep reduce = [this] { click("cmdReducer"); };
+    const UndoStep clear = [this] { click("cmdClear"); };
+
+    QTest::addColumn<UndoSteps>("steps");
+    QTest::newRow("Load") << UndoSteps{type, load};
+    QTest::newRow("Import Text") << UndoSteps{type, importPlain};
+    QTest::newRow("Reduce Cipher") << UndoSteps{load, reduce};
+    QTest::newRow("Reduce Cipher of typed text") << UndoSteps{typeHighCodes, reduce};
+    QTest::newRow("Reduce Cipher with no need: the figures alone") << UndoSteps{loadLowCodes, reduce};
+    QTest::newRow("second Reduce Cipher: the lowered codes alone") << UndoSteps{load, reduce, reduce};
+    QTest::newRow("Clear Screen after Reduce Cipher") << UndoSteps{load, reduce, clear};
+    QTest::newRow("Load after Reduce Cipher") << UndoSteps{load, reduce, loadLowCodes};
 }
 
 void LensorUndoTest::undoesEachTextReplacingCommand()
 {
-    QFETCH(QList<Step>, steps);
-    QStringList states{state()};
-    for (Step step : steps) {
-        run(step);
-        QVERIFY2(state() != states.last(), qPrintable(QStringLiteral("step %1 changed nothing").arg(states.size())));
-        states << state();
-    }
-    UndoKeys::checkWalkBackAndForth(textBox(), [this] { return state(); }, states);
+    QFETCH(UndoSteps, steps);
+    checkUndoOfSteps(steps);
 }
 
 QTEST_MAIN(LensorUndoTest)
