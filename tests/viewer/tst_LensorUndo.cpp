@@ -2,22 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CodeLabelNames.h"
 #include "TextUndoTest.h"
 #include "frmLensor.h"
 
 #include <QLabel>
 #include <QTest>
-
-namespace {
-
-const QStringList kCodeLabelNames = [] {
-    QStringList names{QStringLiteral("lblduh"), QStringLiteral("lblsee")};
-    for (int n = 3; n <= 32; ++n)
-        names << QStringLiteral("lbl%1").arg(n);
-    return names;
-}();
-
-}
 
 // Every command that replaces the text is one step of the text box's own
 // undo, and the codes, the values and the histogram shown with the text go
@@ -40,7 +30,7 @@ private:
 QString LensorUndoTest::state() const
 {
     QStringList codes;
-    for (const QString& name : kCodeLabelNames)
+    for (const QString& name : codeLabelNames())
         codes << label(name);
     QStringList histogram;
     const QList<qsizetype>& counts = m_window->reducer().histogram();

@@ -4,6 +4,7 @@
 
 #include "ByteTextEdit.h"
 #include "CodeHistogram.h"
+#include "CodeLabelNames.h"
 #include "LoweredText.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
@@ -38,13 +39,6 @@ private slots:
 
 namespace {
 
-const QStringList kCodeLabelNames = [] {
-    QStringList names{QStringLiteral("lblduh"), QStringLiteral("lblsee")};
-    for (int n = 3; n <= 32; ++n)
-        names << QStringLiteral("lbl%1").arg(n);
-    return names;
-}();
-
 struct Fixture {
     WindowHarness harness{QStringLiteral("Lensor")};
     ScriptedDialogs& dialogs = harness.seams.dialogs;
@@ -61,7 +55,7 @@ struct Fixture {
     QStringList codeLabels() const
     {
         QStringList texts;
-        for (const QString& name : kCodeLabelNames)
+        for (const QString& name : codeLabelNames())
             texts << label(name);
         return texts;
     }
@@ -117,7 +111,7 @@ void LensorWindowTest::startsEmptyWithItsControls()
     }
     QCOMPARE(f.codeLabels(), QStringList(32, QString()));
     int previousLeft = -1;
-    for (const QString& name : kCodeLabelNames) {
+    for (const QString& name : codeLabelNames()) {
         auto* label = f.window.findChild<QLabel*>(name);
         QVERIFY(label->x() > previousLeft);
         previousLeft = label->x();
