@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kCodeCount = 256;
 constexpr int kCodeTickInterval = 32;
+constexpr int kCountTickCount = 5;
 const QColor kBarColour(0x3b, 0x6e, 0xa5);
 
 QValueAxis* createCodeAxis()
@@ -95,13 +96,17 @@ void CodeHistogram::showCounts(const QList<qsizetype>& counts)
     setCountRange(most);
 }
 
-// Whole numbers of characters on the count axis, even for a short text.
+// Whole numbers of characters on the count axis, even for a short text. The
+// nice numbers start from the tick count, which they change: starting from
+// the same count each time gives the same axis for the same counts, whatever
+// was shown before.
 void CodeHistogram::setCountRange(qsizetype most)
 {
     const qsizetype top = std::max<qsizetype>(most, 4);
     if (top == m_countTop)
         return;
     m_countTop = top;
+    m_countAxis->setTickCount(kCountTickCount);
     m_countAxis->setRange(0, top);
     m_countAxis->applyNiceNumbers();
 }
