@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kCodeCount = 256;
 constexpr int kCodeTickInterval = 32;
+constexpr int kCountTickCount = 5;
 const QColor kBarColour(0x3b, 0x6e, 0xa5);
 
 QValueAxis* createCodeAxis()
@@ -47,6 +48,9 @@ CodeHistogram::CodeHistogram(QWidget* parent) : QChartView(parent)
     setRenderHint(QPainter::Antialiasing);
     // Nothing in it answers keys, so Tab passes it by.
     setFocusPolicy(Qt::NoFocus);
+    // A new text changes bars all along the axis: one repaint of the area
+    // they span costs less than one for each bar.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
 
     m_bars = new QBarSet(QStringLiteral("Characters"));
     m_bars->setColor(kBarColour);
@@ -71,22 +75,39 @@ CodeHistogram::CodeHistogram(QWidget* parent) : QChartView(parent)
     setChart(chart);
 
     connect(m_bars, &QBarSet::hovered, this, &CodeHistogram::showBarTip);
-    showCounts({});
+    m_bars->append(QList<qreal>(kCodeCount, 0));
+    setCountRange(0);
 }
 
 void CodeHistogram::showCounts(const QList<qsizetype>& counts)
 {
+    if (counts == m_counts)
+        return;
     m_counts = counts;
-    QList<qreal> values(kCodeCount, 0);
     qsizetype most = 0;
-    for (qsizetype code = 0; code < counts.size() && code < kCodeCount; ++code) {
-        values[code] = qreal(counts[code]);
-        most = std::max(most, counts[code]);
+    // In place: a bar whose count stays keeps its item, and the series and
+    // axes are not rebuilt.
+    for (int code = 0; code < kCodeCount; ++code) {
+        const qsizetype count = code < counts.size() ? counts[code] : 0;
+        most = std::max(most, count);
+        if (m_bars->at(code) != qreal(count))
+            m_bars->replace(code, qreal(count));
     }
-    m_bars->remove(0, m_bars->count());
-    m_bars->append(values);
-    // Whole numbers of characters on the count axis, even for a short text.
-    m_countAxis->setRange(0, std::max<qsizetype>(most, 4));
+    setCountRange(most);
+}
+
+// Whole numbers of characters on the count axis, even for a short text. The
+// nice numbers start from the tick count, which they change: starting from
+// the same count each time gives the same axis for the same counts, whatever
+// was shown before.
+void CodeHistogram::setCountRange(qsizetype most)
+{
+    const qsizetype top = std::max<qsizetype>(most, 4);
+    if (top == m_countTop)
+        return;
+    m_countTop = top;
+    m_countAxis->setTickCount(kCountTickCount);
+    m_countAxis->setRange(0, top);
     m_countAxis->applyNiceNumbers();
 }
 

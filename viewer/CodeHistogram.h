@@ -24,8 +24,10 @@ public:
 
 private:
     void showBarTip(bool hovered, int code);
+    void setCountRange(qsizetype most);
 
     QList<qsizetype> m_counts;
     QBarSet* m_bars = nullptr;
     QValueAxis* m_countAxis = nullptr;
+    qsizetype m_countTop = -1;
 };

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QValueAxis>
 
 class LensorWindowTest : public QObject {
     Q_OBJECT
@@ -35,6 +36,7 @@ private slots:
     void loadFailureOrCancelChangesNothing();
     void saveFailuresWriteNothing();
     void histogramUnderTheTextFollowsLoadReduceAndClear();
+    void histogramFollowsUndoAndRedo();
 };
 
 namespace {
@@ -316,6 +318,80 @@ void LensorWindowTest::histogramUnderTheTextFollowsLoadReduceAndClear()
     f.click("cmdClear");
     QCOMPARE(shown(), QList<qsizetype>(256, 0));
     QCOMPARE(f.window.findChildren<CodeHistogram*>().size(), 1);
+}
+
+namespace {
+
+QList<qsizetype> countsOf(const QByteArray& text)
+{
+    QList<qsizetype> counts(256, 0);
+    for (char ch : text)
+        ++counts[uchar(ch)];
+    return counts;
+}
+
+QList<qsizetype> countsShown(const CodeHistogram& histogram)
+{
+    QList<qsizetype> counts;
+    for (int code = 0; code < 256; ++code)
+        counts << histogram.countShown(code);
+    return counts;
+}
+
+double countAxisTop(const CodeHistogram& histogram)
+{
+    return qobject_cast<QValueAxis*>(histogram.chart()->axes(Qt::Vertical).value(0))->max();
+}
+
+}
+
+// The chart changes only the bars and the axis that a step changes: undo and
+// redo must still bring back every bar, and the same counts always get the
+// same count axis.
+void LensorWindowTest::histogramFollowsUndoAndRedo()
+{
+    Fixture f;
+    // Lowered by 5, the 60 "k" become "f" and the 32 "g" become "b".
+    const QByteArray loaded = QByteArray(32, 'g') + QByteArray(60, 'k');
+    const QByteArray reduced = QByteArray(32, 'b') + QByteArray(60, 'f');
+    const QByteArray shortText = "a few";
+    f.dialogs.fileAnswers = {f.writeText("long.txt", loaded), f.writeText("short.txt", shortText)};
+    f.click("cmdLoad");
+    auto* histogram = f.window.findChild<CodeHistogram*>(QStringLiteral("chtHistogram"));
+    QVERIFY(histogram);
+    const double longTop = countAxisTop(*histogram);
+    QVERIFY(longTop >= 60);
+
+    const auto undo = [&f] { QTest::keyClick(f.text(), Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [&f] { QTest::keyClick(f.text(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+    const auto check = [histogram](const QByteArray& text, double top) {
+        QCOMPARE(countsShown(*histogram), countsOf(text));
+        QCOMPARE(countAxisTop(*histogram), top);
+    };
+
+    f.click("cmdReducer");
+    check(reduced, longTop);
+    f.click("cmdClear");
+    check(QByteArray(), countAxisTop(*histogram));
+    const double emptyTop = countAxisTop(*histogram);
+    QVERIFY(emptyTop < 10);
+    undo();
+    check(reduced, longTop);
+    undo();
+    check(loaded, longTop);
+    redo();
+    check(reduced, longTop);
+    redo();
+    check(QByteArray(), emptyTop);
+
+    f.click("cmdLoad");
+    check(shortText, emptyTop);
+    undo();
+    check(QByteArray(), emptyTop);
+    undo();
+    check(reduced, longTop);
+    undo();
+    check(loaded, longTop);
 }
 
 QTEST_MAIN(LensorWindowTest)
