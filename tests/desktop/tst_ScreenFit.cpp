@@ -96,9 +96,11 @@ bool ScreenFitTest::open(const QString& program)
     m_dialogs = &m_harness->seams.dialogs;
     if (!QTest::qWaitForWindowExposed(m_window))
         return false;
-    // The window manager maximises the window a moment after it maps it.
+    // The window manager maximises the window a moment after it maps it,
+    // later still on a busy machine; the layout follows the new size.
+    const bool maximised = QTest::qWaitFor([this] { return m_window->isMaximized(); }, 5000);
     QTest::qWait(300);
-    return true;
+    return maximised;
 }
 
 void ScreenFitTest::windowFitsTheScreen_data()
@@ -167,9 +169,9 @@ void ScreenFitTest::usualScreenShowsNoScrollBars()
     QFETCH(QString, program);
     QVERIFY(open(program));
     if (auto* area = qobject_cast<QScrollArea*>(m_window->centralWidget())) {
-        QVERIFY(!area->horizontalScrollBar()->isVisible());
-        QVERIFY(!area->verticalScrollBar()->isVisible());
-        QCOMPARE(area->widget()->size(), area->viewport()->size());
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(area->widget()->size(), area->viewport()->size());
     }
 }
 
