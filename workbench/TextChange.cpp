@@ -4,6 +4,8 @@
 
 #include "TextChange.h"
 
+#include "CommonEnds.h"
+
 #include <algorithm>
 
 TextChange::TextChange(qsizetype position, QByteArray removed, QByteArray inserted)
@@ -24,13 +26,7 @@ TextChange TextChange::between(const QByteArray& before, const QByteArray& after
 // The part of the two texts between their common beginning and end.
 TextChange TextChange::trimmed(qsizetype position, const QByteArray& before, const QByteArray& after)
 {
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype head = 0;
-    while (head < shorter && before[head] == after[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
+    const auto [head, tail] = commonEnds(before, after);
     return TextChange(position + head, before.mid(head, before.size() - head - tail),
                       after.mid(head, after.size() - head - tail));
 }

@@ -5,6 +5,7 @@
 #include "ByteTextEdit.h"
 
 #include "ByteText.h"
+#include "CommonEnds.h"
 
 #include <QAbstractUndoItem>
 #include <QInputMethodEvent>
@@ -85,13 +86,7 @@ void editShownText(QTextDocument* doc, const QString& shown, std::unique_ptr<QAb
     const QString current = doc->toRawText();
     if (current == target && !alongside)
         return;
-    const qsizetype shorter = std::min(current.size(), target.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && current[prefix] == target[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && current[current.size() - 1 - suffix] == target[target.size() - 1 - suffix])
-        ++suffix;
+    const auto [prefix, suffix] = commonEnds(current, target);
     const QString inserted = target.mid(prefix, target.size() - prefix - suffix);
     const qsizetype removed = current.size() - prefix - suffix;
 
