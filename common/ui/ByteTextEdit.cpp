@@ -46,6 +46,12 @@ bool hasWordLongerThan(QStringView text, qsizetype limit)
     return false;
 }
 
+QTextOption::WrapMode wrapModeFor(QStringView shown)
+{
+    return hasWordLongerThan(shown, kLongestWordWrapped) ? QTextOption::WrapAnywhere
+                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 // A pasted CR that no LF follows is one code of its own; the document would
 // take it for a paragraph end, which reads back as CR LF.
 QString withLoneCarriageReturnsShown(const QString& text)
@@ -67,6 +73,23 @@ public:
     void redo() override { }
 };
 
+// The wrap mode a step switched the box to, switched back and forth at the
+// same point of the edit as the step itself did it.
+class WrapModeSwitch : public QAbstractUndoItem {
+public:
+    WrapModeSwitch(QPlainTextEdit* box, QTextOption::WrapMode before, QTextOption::WrapMode after)
+        : m_box(box), m_before(before), m_after(after)
+    {
+    }
+    void undo() override { m_box->setWordWrapMode(m_before); }
+    void redo() override { m_box->setWordWrapMode(m_after); }
+
+private:
+    QPlainTextEdit* m_box;
+    QTextOption::WrapMode m_before;
+    QTextOption::WrapMode m_after;
+};
+
 void endStep(QTextDocument* doc, std::unique_ptr<QAbstractUndoItem> alongside)
 {
     if (!doc->isUndoRedoEnabled())
@@ -74,13 +97,14 @@ void endStep(QTextDocument* doc, std::unique_ptr<QAbstractUndoItem> alongside)
     doc->appendUndoItem(alongside ? alongside.release() : new StepEnd);
 }
 
-// Makes the document show `shown` (a box's text, "\n" for a line break) in
-// one step of the undo history, with the state `alongside` when there is one.
-// Only the part between what the two texts share at their start and at their
-// end is replaced, so the step keeps no more than what changed. No step when
+// Makes the box show `shown` (its text, "\n" for a line break) in one step
+// of the undo history, with the state `alongside` when there is one. Only
+// the part between what the two texts share at their start and at their end
+// is replaced, so the step keeps no more than what changed. No step when
 // neither changes.
-void editShownText(QTextDocument* doc, const QString& shown, std::unique_ptr<QAbstractUndoItem> alongside)
+void editShownText(QPlainTextEdit* box, const QString& shown, std::unique_ptr<QAbstractUndoItem> alongside)
 {
+    QTextDocument* doc = box->document();
     QString target = shown;
     target.replace(u'\n', QChar::ParagraphSeparator);
     const QString current = doc->toRawText();
@@ -89,14 +113,30 @@ void editShownText(QTextDocument* doc, const QString& shown, std::unique_ptr<QAb
     const auto [prefix, suffix] = commonEnds(current, target);
     const QString inserted = target.mid(prefix, target.size() - prefix - suffix);
     const qsizetype removed = current.size() - prefix - suffix;
+    const QTextOption::WrapMode before = box->wordWrapMode();
+    const QTextOption::WrapMode after = wrapModeFor(shown);
 
     QTextCursor edit(doc);
     edit.beginEditBlock();
-    edit.setPosition(int(prefix));
-    edit.insertText(inserted);
-    edit.setPosition(int(prefix + inserted.size()));
-    edit.setPosition(int(prefix + inserted.size() + removed), QTextCursor::KeepAnchor);
-    edit.removeSelectedText();
+    if (before == after) {
+        edit.setPosition(int(prefix));
+        edit.insertText(inserted);
+        edit.setPosition(int(prefix + inserted.size()));
+        edit.setPosition(int(prefix + inserted.size() + removed), QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+    } else {
+        // A new wrap mode lays the whole document out at once, and the edit
+        // lays the changed paragraph out again: switched between taking the
+        // old part out and putting the new one in, the first layout covers
+        // only the ends the texts share, and Undo and Redo switch there too.
+        edit.setPosition(int(prefix));
+        edit.setPosition(int(prefix + removed), QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+        box->setWordWrapMode(after);
+        if (doc->isUndoRedoEnabled())
+            doc->appendUndoItem(new WrapModeSwitch(box, before, after));
+        edit.insertText(inserted);
+    }
     endStep(doc, std::move(alongside));
     edit.endEditBlock();
 }
@@ -157,7 +197,7 @@ void ByteTextEdit::replaceBytes(const QByteArray& bytes, std::unique_ptr<QAbstra
         return;
     const QString shown = ByteText::toDisplay(bytes, ByteText::Box::MultiLine);
     m_settingBytes = true;
-    editShownText(document(), shown, std::move(alongside));
+    editShownText(this, shown, std::move(alongside));
     m_bytes = bytes;
     m_settingBytes = false;
     if (textChanges)
@@ -188,8 +228,7 @@ void ByteTextEdit::readEditedText()
 
 void ByteTextEdit::wrapFor(QStringView shown)
 {
-    const auto mode = hasWordLongerThan(shown, kLongestWordWrapped) ? QTextOption::WrapAnywhere
-                                                                     : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const auto mode = wrapModeFor(shown);
     if (wordWrapMode() != mode)
         setWordWrapMode(mode);
 }
@@ -206,7 +245,7 @@ void ByteTextEdit::restoreBytes()
         doc->undo();
         doc->clearUndoRedoStacks(QTextDocument::RedoStack);
     }
-    editShownText(doc, ByteText::toDisplay(m_bytes, ByteText::Box::MultiLine), nullptr);
+    editShownText(this, ByteText::toDisplay(m_bytes, ByteText::Box::MultiLine), nullptr);
     m_settingBytes = false;
 }
 

@@ -12,6 +12,8 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 
 // The text box's own history: a text a command puts in the box is one step
@@ -24,6 +26,7 @@ private slots:
     void replacedTextIsOneUndoStep();
     void randomReplacementsUndoByteForByte();
     void stateGoesBackAndForthWithTheText();
+    void lineBreaksFollowTheTextBackAndForth();
     void typingAfterReplacedTextIsAStepOfItsOwn_data();
     void typingAfterReplacedTextIsAStepOfItsOwn();
     void undoKeysGoToTheWindowWithoutOwnUndo_data();
@@ -137,6 +140,46 @@ void TextBoxUndoTest::stateGoesBackAndForthWithTheText()
     QCOMPARE(state, 0);
     QVERIFY(!box.document()->isUndoAvailable());
     walk.checkForth();
+}
+
+namespace {
+
+// Where the box breaks the lines of its text: whether any line after the
+// first starts inside a word, as a box breaks a word too long for it.
+QString lineBreaks(const ByteTextEdit& box)
+{
+    const QTextBlock block = box.document()->firstBlock();
+    QTextLayout* layout = block.layout();
+    const QString shown = block.text();
+    bool insideWord = false;
+    for (int line = 1; line < layout->lineCount(); ++line)
+        insideWord = insideWord || shown[layout->lineAt(line).textStart() - 1] != u' ';
+    return QStringLiteral("%1 lines, %2").arg(layout->lineCount()).arg(insideWord ? "inside words" : "between words");
+}
+
+}
+
+// A text with a word longer than the box breaks inside it, prose only
+// between words; a command that swaps one for the other, its Undo and its
+// Redo each leave the lines broken as the text they show wants.
+void TextBoxUndoTest::lineBreaksFollowTheTextBackAndForth()
+{
+    QByteArray prose;
+    while (prose.size() < 3000)
+        prose += "publishing the article about a remarkable discovery, ";
+    QByteArray lowered = prose;
+    lowered.replace(' ', '%');
+    ByteTextEdit box;
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    UndoWalk walk(&box, [&box] { return textState(box) + QStringLiteral(" | ") + lineBreaks(box); });
+    walk.step([&] { box.replaceBytes(lowered); });
+    QCOMPARE(lineBreaks(box).endsWith(QStringLiteral("inside words")), true);
+    walk.step([&] { box.replaceBytes(prose); });
+    QCOMPARE(lineBreaks(box).endsWith(QStringLiteral("between words")), true);
+    walk.step([&] { box.replaceBytes(lowered.left(1500) + prose.mid(1500)); });
+    walk.checkAll();
 }
 
 void TextBoxUndoTest::typingAfterReplacedTextIsAStepOfItsOwn_data()
