@@ -67,6 +67,12 @@ void frmTool3::createControls()
     m_strip = new ByteLineEdit;
     m_strip->setObjectName(QStringLiteral("txtAscii"));
     m_strip->setAccessibleName(QStringLiteral("Characters of codes 1 to 255"));
+    // The control pictures come from a fallback font whose hinting programs
+    // run about a million instructions per glyph; unhinted, the strip looks
+    // the same at this size and lays out in a fraction of the time.
+    QFont stripFont = m_strip->font();
+    stripFont.setHintingPreference(QFont::PreferNoHinting);
+    m_strip->setFont(stripFont);
     m_strip->setBytes(Corrector::characterStrip());
     m_strip->setCursorPosition(0);
     m_strip->setMinimumWidth(fullTextWidth(m_strip));
