@@ -100,9 +100,9 @@ int main(int argc, char* argv[])
         if (options.keysOnly > 0) {
             const Tally tally = keysOnly(bench, options, options.keysOnly, bench.suggester);
             std::printf("%s: key in full at %d characters per key position, periods %d-57: %.1f%% of %d, "
-                        "%.1f ms per key, slowest %.1f\n",
+                        "%.1f ms per key, slowest %.1f; %d of the misses are the search's\n",
                         qPrintable(kinds[k].name), options.keysOnly, shortestKeyPeriod, tally.share(), tally.trials,
-                        tally.meanMs(), tally.slowest);
+                        tally.meanMs(), tally.slowest, tally.searchMisses);
             quick.add(tally);
             continue;
         }
@@ -122,8 +122,8 @@ int main(int argc, char* argv[])
     if (options.ablation)
         return 0;
     if (options.keysOnly > 0 || options.doubledOnly) {
-        std::printf("all kinds: %.1f%% of %d, %.1f ms per key, slowest %.1f\n", quick.share(), quick.trials,
-                    quick.meanMs(), quick.slowest);
+        std::printf("all kinds: %.1f%% of %d, %.1f ms per key, slowest %.1f; %d of the misses are the search's\n",
+                    quick.share(), quick.trials, quick.meanMs(), quick.slowest, quick.searchMisses);
         return 0;
     }
     return 0;
