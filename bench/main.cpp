@@ -20,7 +20,8 @@
 //                           [--without triple|pairs|refiner|beam]... [--ablation on]
 //                           [--budget MS] [--times on] [--doubled on]
 // N trials for each period and each number of characters per key position;
-// --keys C runs only the key trials at C characters per key position;
+// --keys C runs only the key trials at C characters per key position and
+// counts the misses where the right key reads better than the answer;
 // --kind measures on that kind alone; --without leaves a part of the key
 // search out; --ablation on prints only the table of the key search with
 // each part left out in turn; --budget sets the key search's time budget
