@@ -35,6 +35,9 @@ struct Tally {
     int hits = 0;
     double milliseconds = 0;
     double slowest = 0;
+    // Misses where the right key reads better under the model than the
+    // answer: the search fell short, not the model (counted by keysOnly()).
+    int searchMisses = 0;
     void add(bool hit, double ms)
     {
         ++trials;
@@ -48,6 +51,7 @@ struct Tally {
         hits += other.hits;
         milliseconds += other.milliseconds;
         slowest = std::max(slowest, other.slowest);
+        searchMisses += other.searchMisses;
     }
     double share() const { return trials ? 100.0 * hits / trials : 0.0; }
     double meanMs() const { return trials ? milliseconds / trials : 0.0; }

@@ -4,6 +4,7 @@
 
 #include "Trials.h"
 
+#include "KeyRefiner.h"
 #include "Transposition.h"
 
 #include <QElapsedTimer>
@@ -217,9 +218,14 @@ Tally keysOnly(Bench& bench, const Options& options, int perPosition, const Shif
             const QByteArray cipher = Bench::encipher(bench.passage(qsizetype(perPosition) * period), key);
             QElapsedTimer timer;
             timer.start();
-            const bool found = suggester.suggest(cipher, period) == key;
+            const QList<int> got = suggester.suggest(cipher, period);
+            const bool found = got == key;
             ms = msSince(timer);
             tally.add(found, ms);
+            if (!found) {
+                KeyRefiner refiner(bench.model, cipher, period);
+                tally.searchMisses += refiner.score(key) > refiner.score(got) ? 1 : 0;
+            }
         }
     }
     return tally;

@@ -20,7 +20,8 @@
 //                           [--without triple|pairs|refiner|beam]... [--ablation on]
 //                           [--budget MS] [--times on] [--doubled on]
 // N trials for each period and each number of characters per key position;
-// --keys C runs only the key trials at C characters per key position;
+// --keys C runs only the key trials at C characters per key position and
+// counts the misses where the right key reads better than the answer;
 // --kind measures on that kind alone; --without leaves a part of the key
 // search out; --ablation on prints only the table of the key search with
 // each part left out in turn; --budget sets the key search's time budget
@@ -100,9 +101,9 @@ int main(int argc, char* argv[])
         if (options.keysOnly > 0) {
             const Tally tally = keysOnly(bench, options, options.keysOnly, bench.suggester);
             std::printf("%s: key in full at %d characters per key position, periods %d-57: %.1f%% of %d, "
-                        "%.1f ms per key, slowest %.1f\n",
+                        "%.1f ms per key, slowest %.1f; %d of the misses are the search's\n",
                         qPrintable(kinds[k].name), options.keysOnly, shortestKeyPeriod, tally.share(), tally.trials,
-                        tally.meanMs(), tally.slowest);
+                        tally.meanMs(), tally.slowest, tally.searchMisses);
             quick.add(tally);
             continue;
         }
@@ -122,8 +123,8 @@ int main(int argc, char* argv[])
     if (options.ablation)
         return 0;
     if (options.keysOnly > 0 || options.doubledOnly) {
-        std::printf("all kinds: %.1f%% of %d, %.1f ms per key, slowest %.1f\n", quick.share(), quick.trials,
-                    quick.meanMs(), quick.slowest);
+        std::printf("all kinds: %.1f%% of %d, %.1f ms per key, slowest %.1f; %d of the misses are the search's\n",
+                    quick.share(), quick.trials, quick.meanMs(), quick.slowest, quick.searchMisses);
         return 0;
     }
     return 0;
