@@ -8,24 +8,35 @@
 
 namespace {
 
+void printSpecialRow(const QString& kind, const Tally& place, const Tally& key, const Tally& doubled, bool bold)
+{
+    const char* mark = bold ? "**" : "";
+    std::printf("| %s%s%s | %s%.1f%%%s | %.1f / %.1f | %s%.1f%%%s | %.1f / %.1f | %s%.1f%%%s | %.1f / %.1f / %.1f |\n",
+                mark, qPrintable(kind), mark, mark, place.share(), mark, place.meanMs(), place.meanProcessorMs(), mark,
+                key.share(), mark, key.meanMs(), key.meanProcessorMs(), mark, doubled.share(), mark,
+                doubled.meanMs(), doubled.meanProcessorMs(), doubled.slowestProcessor);
+}
+
+}
+
 void printSpecialRows(const std::vector<KindFigures>& all)
 {
     std::printf("\nCribs of 8 characters from the plain text, right period given, periods 8-57; "
-                "doubled keys (half lengths 4-56, so periods 8-57), right period given\n\n"
+                "doubled keys (half lengths 4-56, so periods 8-57), right period given; "
+                "ms per analysis: wall clock / processor (/ slowest processor)\n\n"
                 "| kind | crib: place first, 1 char/position | ms | crib: key in full, 2 chars/position | ms "
                 "| doubled key in full, 2 chars/position | ms |\n|---|---:|---:|---:|---:|---:|---:|\n");
     Tally place, key, doubled;
     for (const KindFigures& figures : all) {
-        std::printf("| %s | %.1f%% | %.1f | %.1f%% | %.1f | %.1f%% | %.1f |\n", qPrintable(figures.kind),
-                    figures.cribPlace.share(), figures.cribPlace.meanMs(), figures.cribKey.share(),
-                    figures.cribKey.meanMs(), figures.doubled.share(), figures.doubled.meanMs());
+        printSpecialRow(figures.kind, figures.cribPlace, figures.cribKey, figures.doubled, false);
         place.add(figures.cribPlace);
         key.add(figures.cribKey);
         doubled.add(figures.doubled);
     }
-    std::printf("| **all kinds** | **%.1f%%** | %.1f | **%.1f%%** | %.1f | **%.1f%%** | %.1f |\n", place.share(),
-                place.meanMs(), key.share(), key.meanMs(), doubled.share(), doubled.meanMs());
+    printSpecialRow(QStringLiteral("all kinds"), place, key, doubled, true);
 }
+
+namespace {
 
 void printTable(const char* title, const std::vector<KindFigures>& all, const std::vector<Tally> KindFigures::*column)
 {

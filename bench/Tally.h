@@ -35,12 +35,18 @@ struct Tally {
     int hits = 0;
     double milliseconds = 0;
     double slowest = 0;
-    void add(bool hit, double ms)
+    // Processor time, where a trial measures it: on the shared machine what
+    // the analysis itself costs.
+    double processorMilliseconds = 0;
+    double slowestProcessor = 0;
+    void add(bool hit, double ms, double processorMs = 0)
     {
         ++trials;
         hits += hit ? 1 : 0;
         milliseconds += ms;
         slowest = std::max(slowest, ms);
+        processorMilliseconds += processorMs;
+        slowestProcessor = std::max(slowestProcessor, processorMs);
     }
     void add(const Tally& other)
     {
@@ -48,9 +54,12 @@ struct Tally {
         hits += other.hits;
         milliseconds += other.milliseconds;
         slowest = std::max(slowest, other.slowest);
+        processorMilliseconds += other.processorMilliseconds;
+        slowestProcessor = std::max(slowestProcessor, other.slowestProcessor);
     }
     double share() const { return trials ? 100.0 * hits / trials : 0.0; }
     double meanMs() const { return trials ? milliseconds / trials : 0.0; }
+    double meanProcessorMs() const { return trials ? processorMilliseconds / trials : 0.0; }
 };
 
 // Figures of one kind, by characters per key position, and for cribs and

@@ -102,12 +102,14 @@ void runCribTrials(Bench& bench, const Options& options, KindFigures& figures)
                 const QByteArray cipher = Bench::encipher(plain, key);
                 QElapsedTimer timer;
                 timer.start();
+                const double start = processorMs();
                 const QList<CribPlace> places = bench.placer.place(cipher, plain.mid(at, cribLength), {period}, 1);
                 const double ms = msSince(timer);
+                const double processor = processorMs() - start;
                 if (perPosition == 1)
-                    figures.cribPlace.add(!places.isEmpty() && places.first().position == at, ms);
+                    figures.cribPlace.add(!places.isEmpty() && places.first().position == at, ms, processor);
                 else
-                    figures.cribKey.add(!places.isEmpty() && places.first().shifts == key, ms);
+                    figures.cribKey.add(!places.isEmpty() && places.first().shifts == key, ms, processor);
             }
         }
     }
@@ -125,8 +127,9 @@ void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures
             key = key.first(std::min<qsizetype>(key.size(), longestPeriod));
             const QByteArray cipher = Bench::encipher(bench.passage(2 * key.size()), key);
             double ms = 0;
+            const double start = processorMs();
             const bool found = findsKey(bench, cipher, key, &ms);
-            figures.doubled.add(found, ms);
+            figures.doubled.add(found, ms, processorMs() - start);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "DigitKey.h"
 #include "KeyRefiner.h"
 #include "ShiftLattice.h"
+#include "TiedLattice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,16 @@ constexpr int shiftCount = DigitKey::kShiftCount;
 // Per period, places beyond this many (a very short crib fits almost
 // anywhere) are not completed: those whose fixed shifts alone read worst go.
 constexpr int mostPlacesPerPeriod = 64;
+
+// The key positions numbered from the crib's first one on, so that the
+// lattice's first unknowns are the fixed shifts and close its ring.
+std::vector<int> unknownsFrom(int first, int period)
+{
+    std::vector<int> unknownOf(period);
+    for (int position = 0; position < period; ++position)
+        unknownOf[position] = (position - first + period) % period;
+    return unknownOf;
+}
 
 }
 
@@ -54,6 +65,8 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
         if (period < 1)
             continue;
         const QList<int> start = ShiftLattice(m_model, cipherText, period, candidateMargin).bestShifts();
+        const std::vector<std::vector<int>> likely
+            = TiedLattice::likelyShifts(m_model, cipherText, unknownsFrom(0, period), period, candidateMargin);
         KeyRefiner refiner(m_model, cipherText, period);
         struct Fit {
             qsizetype position;
@@ -76,7 +89,7 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
         }
         for (const Fit& fit : fits) {
             refiner.setFixed(fit.fixed);
-            const QList<int> shifts = refiner.refined(fit.shifts);
+            const QList<int> shifts = refiner.refined(completed(cipherText, fit.position, period, fit.shifts, fit.fixed, likely));
             const auto free = std::count(fit.fixed.begin(), fit.fixed.end(), false);
             places.append({fit.position, period, shifts, refiner.score(shifts) - double(free) * std::log(10.0)});
         }
@@ -86,4 +99,21 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
     if (places.size() > count)
         places.resize(count);
     return places;
+}
+
+// The best key with the crib's shifts fixed, under the lattice.
+QList<int> CribPlacer::completed(const QByteArray& cipherText, qsizetype position, int period, const QList<int>& shifts,
+                                 const std::vector<bool>& fixed, const std::vector<std::vector<int>>& likely) const
+{
+    const std::vector<int> unknownOf = unknownsFrom(int(position % period), period);
+    std::vector<std::vector<int>> candidates(period);
+    for (int keyPosition = 0; keyPosition < period; ++keyPosition) {
+        candidates[unknownOf[keyPosition]]
+            = fixed[keyPosition] ? std::vector<int>{shifts[keyPosition]} : likely[keyPosition];
+    }
+    const std::vector<int> best = TiedLattice(m_model, cipherText, unknownOf, candidates).bestShifts();
+    QList<int> key;
+    for (int keyPosition = 0; keyPosition < period; ++keyPosition)
+        key.append(best[unknownOf[keyPosition]]);
+    return key;
 }

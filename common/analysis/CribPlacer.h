@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <vector>
+
 // Places a known word or phrase of the plain text (a crib) in a digit-key
 // ciphertext. At each position and key period the crib fixes the shifts of
 // the key positions it covers; a place counts only where every shift is 0 to
@@ -29,6 +31,8 @@ public:
 private:
     bool fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position, int period,
                   QList<int>& shifts, std::vector<bool>& fixed) const;
+    QList<int> completed(const QByteArray& cipherText, qsizetype position, int period, const QList<int>& shifts,
+                         const std::vector<bool>& fixed, const std::vector<std::vector<int>>& likely) const;
 
     const EnglishModel& m_model;
 };

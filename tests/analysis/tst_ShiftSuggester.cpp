@@ -17,6 +17,8 @@ private slots:
     void recoversKey();
     void mirroredKeyIsNamed_data();
     void mirroredKeyIsNamed();
+    void mirroredSearchFindsWhatTheFreeOneMisses_data();
+    void mirroredSearchFindsWhatTheFreeOneMisses();
     void edges();
     void timeBudgetIsHonoured();
 };
@@ -72,6 +74,44 @@ void ShiftSuggesterTest::mirroredKeyIsNamed()
     QCOMPARE(best.shifts, shifts);
     QCOMPARE(best.mirrored, mirrored);
     QCOMPARE(best.halfLength, halfLength);
+}
+
+namespace {
+
+QList<int> doubledKey(const QByteArray& digits)
+{
+    QByteArray key = digits;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i)
+        key += digits[i];
+    return DigitKey::shiftValues(key.left(DigitKey::kLongestPeriod));
+}
+
+}
+
+// 1 character per key position of the doubled key: too few for the key of
+// free digits, enough for the mirrored one with its half as many unknowns.
+void ShiftSuggesterTest::mirroredSearchFindsWhatTheFreeOneMisses_data()
+{
+    QTest::addColumn<QByteArray>("digits");
+    QTest::newRow("20 digits, period 40") << QByteArray("90817263544536271809");
+    QTest::newRow("31 digits cut at 57") << QByteArray("3141592653589793238462643383279");
+}
+
+void ShiftSuggesterTest::mirroredSearchFindsWhatTheFreeOneMisses()
+{
+    QFETCH(QByteArray, digits);
+    const QList<int> shifts = doubledKey(digits);
+    const int period = int(shifts.size());
+    const QByteArray cipher = DigitKey::encipher(englishPassage().left(period), shifts).text;
+    const EnglishModel& model = EnglishModel::standard();
+    const std::chrono::milliseconds unlimited(-1);
+    KeySearchParts freeOnly;
+    freeOnly.mirrored = false;
+    QVERIFY(ShiftSuggester(model, freeOnly, unlimited).suggest(cipher, period) != shifts);
+    const ShiftSuggester::Suggestion best = ShiftSuggester(model, {}, unlimited).best(cipher, period);
+    QCOMPARE(best.shifts, shifts);
+    QVERIFY(best.mirrored);
+    QCOMPARE(best.halfLength, int(digits.size()));
 }
 
 void ShiftSuggesterTest::edges()
