@@ -8,13 +8,19 @@
 
 namespace {
 
-void printSpecialRow(const QString& kind, const Tally& place, const Tally& key, const Tally& doubled, bool bold)
+void printSpecialRow(const QString& kind, const KindFigures& figures, bool bold)
 {
     const char* mark = bold ? "**" : "";
-    std::printf("| %s%s%s | %s%.1f%%%s | %.1f / %.1f | %s%.1f%%%s | %.1f / %.1f | %s%.1f%%%s | %.1f / %.1f / %.1f |\n",
-                mark, qPrintable(kind), mark, mark, place.share(), mark, place.meanMs(), place.meanProcessorMs(), mark,
-                key.share(), mark, key.meanMs(), key.meanProcessorMs(), mark, doubled.share(), mark,
-                doubled.meanMs(), doubled.meanProcessorMs(), doubled.slowestProcessor);
+    Tally uncut = figures.doubled;
+    uncut.trials -= figures.doubledCut.trials;
+    uncut.hits -= figures.doubledCut.hits;
+    std::printf("| %s%s%s | %s%.1f%%%s | %.1f / %.1f | %s%.1f%%%s | %.1f / %.1f | %s%.1f%%%s | %.1f / %.1f / %.1f "
+                "| %s%.1f%%%s | %.1f%% | %.1f%% |\n",
+                mark, qPrintable(kind), mark, mark, figures.cribPlace.share(), mark, figures.cribPlace.meanMs(),
+                figures.cribPlace.meanProcessorMs(), mark, figures.cribKey.share(), mark, figures.cribKey.meanMs(),
+                figures.cribKey.meanProcessorMs(), mark, figures.doubled.share(), mark, figures.doubled.meanMs(),
+                figures.doubled.meanProcessorMs(), figures.doubled.slowestProcessor, mark,
+                figures.doubledPeriod.share(), mark, uncut.share(), figures.doubledCut.share());
 }
 
 }
@@ -22,18 +28,23 @@ void printSpecialRow(const QString& kind, const Tally& place, const Tally& key, 
 void printSpecialRows(const std::vector<KindFigures>& all)
 {
     std::printf("\nCribs of 8 characters from the plain text, right period given, periods 8-57; "
-                "doubled keys (half lengths 4-56, so periods 8-57), right period given; "
+                "doubled keys (half lengths 4-56, so periods 8-57), right period given for the key, "
+                "the period searched among 1-57 on at least 64 characters; "
                 "ms per analysis: wall clock / processor (/ slowest processor)\n\n"
                 "| kind | crib: place first, 1 char/position | ms | crib: key in full, 2 chars/position | ms "
-                "| doubled key in full, 2 chars/position | ms |\n|---|---:|---:|---:|---:|---:|---:|\n");
-    Tally place, key, doubled;
+                "| doubled key in full, 2 chars/position | ms | doubled key: period first "
+                "| doubled key in full: 4-28 digits | 29-56 digits (cut at 57) |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    KindFigures total;
     for (const KindFigures& figures : all) {
-        printSpecialRow(figures.kind, figures.cribPlace, figures.cribKey, figures.doubled, false);
-        place.add(figures.cribPlace);
-        key.add(figures.cribKey);
-        doubled.add(figures.doubled);
+        printSpecialRow(figures.kind, figures, false);
+        total.cribPlace.add(figures.cribPlace);
+        total.cribKey.add(figures.cribKey);
+        total.doubled.add(figures.doubled);
+        total.doubledPeriod.add(figures.doubledPeriod);
+        total.doubledCut.add(figures.doubledCut);
     }
-    printSpecialRow(QStringLiteral("all kinds"), place, key, doubled, true);
+    printSpecialRow(QStringLiteral("all kinds"), total, true);
 }
 
 namespace {

@@ -67,7 +67,8 @@ struct Tally {
 struct KindFigures {
     QString kind;
     std::vector<Tally> period, key;
-    Tally cribPlace, cribKey, doubled;
+    Tally cribPlace, cribKey, doubled, doubledPeriod;
+    Tally doubledCut; // the doubled keys of more than 28 digits, cut at 57
     KindFigures()
         : period(charactersPerPosition.size())
         , key(charactersPerPosition.size())

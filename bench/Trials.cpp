@@ -116,7 +116,8 @@ void runCribTrials(Bench& bench, const Options& options, KindFigures& figures)
 }
 
 // Doubled keys as the cipher tool makes them: random digits followed by
-// their reverse, cut at 57; 2 characters per key position of the doubled key.
+// their reverse, cut at 57; 2 characters per key position of the doubled key
+// (at least 64 characters for the period, as for free keys).
 void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures)
 {
     for (int half = shortestKeyPeriod / 2; half <= longestPeriod - 1; ++half) {
@@ -130,6 +131,11 @@ void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures
             const double start = processorMs();
             const bool found = findsKey(bench, cipher, key, &ms);
             figures.doubled.add(found, ms, processorMs() - start);
+            if (2 * half > longestPeriod)
+                figures.doubledCut.add(found, ms);
+            const QByteArray longer = Bench::encipher(bench.passage(std::max(2 * key.size(), shortestPeriodText)), key);
+            const bool periodFound = findsPeriod(bench, longer, smallestPeriod(key), 0, &ms);
+            figures.doubledPeriod.add(periodFound, ms);
         }
     }
 }

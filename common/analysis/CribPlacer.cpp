@@ -5,9 +5,11 @@
 #include "CribPlacer.h"
 
 #include "DigitKey.h"
+#include "KeyBeam.h"
 #include "KeyRefiner.h"
 #include "ShiftLattice.h"
 #include "TiedLattice.h"
+#include "TripleLattice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,12 @@ constexpr int shiftCount = DigitKey::kShiftCount;
 // anywhere) are not completed: those whose fixed shifts alone read worst go.
 constexpr int mostPlacesPerPeriod = 64;
 
+// Below this many characters per key position the beam's free keys add
+// starts, as in the free key search.
+constexpr qsizetype beamBelowPerPosition = 4;
+constexpr int beamWidth = 100;
+constexpr int beamKeys = 3;
+
 // The key positions numbered from the crib's first one on, so that the
 // lattice's first unknowns are the fixed shifts and close its ring.
 std::vector<int> unknownsFrom(int first, int period)
@@ -29,6 +37,29 @@ std::vector<int> unknownsFrom(int first, int period)
     for (int position = 0; position < period; ++position)
         unknownOf[position] = (position - first + period) % period;
     return unknownOf;
+}
+
+QList<int> withFixed(QList<int> shifts, const QList<int>& crib, const std::vector<bool>& fixed)
+{
+    for (qsizetype position = 0; position < shifts.size(); ++position) {
+        if (fixed[position])
+            shifts[position] = crib[position];
+    }
+    return shifts;
+}
+
+QList<int> bestRefined(KeyRefiner& refiner, const QList<QList<int>>& starts, double* bestScore)
+{
+    QList<int> best;
+    for (const QList<int>& start : starts) {
+        const QList<int> candidate = refiner.refined(start);
+        const double score = refiner.score(candidate);
+        if (best.isEmpty() || score > *bestScore) {
+            *bestScore = score;
+            best = candidate;
+        }
+    }
+    return best;
 }
 
 }
@@ -65,6 +96,11 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
         if (period < 1)
             continue;
         const QList<int> start = ShiftLattice(m_model, cipherText, period, candidateMargin).bestShifts();
+        QList<QList<int>> freeStarts{start};
+        if (period >= 3)
+            freeStarts << TripleLattice(m_model, cipherText, period, candidateMargin).bestShifts();
+        if (cipherText.size() < beamBelowPerPosition * period)
+            freeStarts += KeyBeam(m_model, cipherText, period).best(beamWidth, beamKeys);
         const std::vector<std::vector<int>> likely
             = TiedLattice::likelyShifts(m_model, cipherText, unknownsFrom(0, period), period, candidateMargin);
         KeyRefiner refiner(m_model, cipherText, period);
@@ -89,9 +125,16 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
         }
         for (const Fit& fit : fits) {
             refiner.setFixed(fit.fixed);
-            const QList<int> shifts = refiner.refined(completed(cipherText, fit.position, period, fit.shifts, fit.fixed, likely));
+            // The exact search under the crib's shifts usually ends nearest
+            // the key; the free keys of the lattices and the beam with the
+            // crib's shifts put in sometimes refine to a better one.
+            QList<QList<int>> starts{completed(cipherText, fit.position, period, fit.shifts, fit.fixed, likely)};
+            for (const QList<int>& freeStart : freeStarts)
+                starts << withFixed(freeStart, fit.shifts, fit.fixed);
+            double score = 0;
+            const QList<int> shifts = bestRefined(refiner, starts, &score);
             const auto free = std::count(fit.fixed.begin(), fit.fixed.end(), false);
-            places.append({fit.position, period, shifts, refiner.score(shifts) - double(free) * std::log(10.0)});
+            places.append({fit.position, period, shifts, score - double(free) * std::log(10.0)});
         }
     }
     std::stable_sort(places.begin(), places.end(),
