@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <ctime>
+
 class ShiftSuggesterTest : public QObject {
     Q_OBJECT
 
@@ -21,6 +23,7 @@ private slots:
     void mirroredSearchFindsWhatTheFreeOneMisses();
     void edges();
     void timeBudgetIsHonoured();
+    void doubledKeyWithinItsTime();
 };
 
 void ShiftSuggesterTest::recoversKey_data()
@@ -150,6 +153,25 @@ void ShiftSuggesterTest::timeBudgetIsHonoured()
     QVERIFY2(budgetedMs <= budget + 2 * latticeMs + 25,
              qPrintable(QStringLiteral("%1 ms with a budget of %2 ms; lattices %3 ms, no limit %4 ms")
                             .arg(budgetedMs).arg(budget).arg(latticeMs).arg(unlimitedMs)));
+}
+
+// The search over mirrored keys comes on top of the free one: at the
+// longest period, with its 28 mirror axes, both together still answer
+// within 0.2 s of processor time (on a loaded machine the wall clock says
+// little about the search itself).
+void ShiftSuggesterTest::doubledKeyWithinItsTime()
+{
+    const QList<int> shifts = doubledKey("3141592653589793238462643383279");
+    const QByteArray cipher = DigitKey::encipher(englishPassage().mid(200, 114), shifts).text;
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    const ShiftSuggester::Suggestion best = ShiftSuggester().best(cipher, DigitKey::kLongestPeriod);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+    QVERIFY2(ms <= 200, qPrintable(QStringLiteral("%1 ms of processor time").arg(ms)));
+    QCOMPARE(best.shifts, shifts);
+    QVERIFY(best.mirrored);
 }
 
 QTEST_GUILESS_MAIN(ShiftSuggesterTest)
