@@ -23,8 +23,10 @@ constexpr int shiftCount = DigitKey::kShiftCount;
 // anywhere) are not completed: those whose fixed shifts alone read worst go.
 constexpr int mostPlacesPerPeriod = 64;
 
-// Below this many characters per key position the beam's free keys add
-// starts, as in the free key search.
+// The places that read best with the free key also start from the free
+// keys of the other searches; below this many characters per key position
+// the beam's free keys add starts, as in the free key search.
+constexpr std::size_t placesWithEveryStart = 8;
 constexpr qsizetype beamBelowPerPosition = 4;
 constexpr int beamWidth = 100;
 constexpr int beamKeys = 3;
@@ -96,11 +98,6 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
         if (period < 1)
             continue;
         const QList<int> start = ShiftLattice(m_model, cipherText, period, candidateMargin).bestShifts();
-        QList<QList<int>> freeStarts{start};
-        if (period >= 3)
-            freeStarts << TripleLattice(m_model, cipherText, period, candidateMargin).bestShifts();
-        if (cipherText.size() < beamBelowPerPosition * period)
-            freeStarts += KeyBeam(m_model, cipherText, period).best(beamWidth, beamKeys);
         const std::vector<std::vector<int>> likely
             = TiedLattice::likelyShifts(m_model, cipherText, unknownsFrom(0, period), period, candidateMargin);
         KeyRefiner refiner(m_model, cipherText, period);
@@ -118,19 +115,18 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
             fit.score = refiner.score(fit.shifts);
             fits.push_back(std::move(fit));
         }
-        if (fits.size() > std::size_t(mostPlacesPerPeriod)) {
-            std::partial_sort(fits.begin(), fits.begin() + mostPlacesPerPeriod, fits.end(),
-                              [](const Fit& a, const Fit& b) { return a.score > b.score; });
-            fits.resize(mostPlacesPerPeriod);
-        }
-        for (const Fit& fit : fits) {
+        std::stable_sort(fits.begin(), fits.end(), [](const Fit& a, const Fit& b) { return a.score > b.score; });
+        fits.resize(std::min(fits.size(), std::size_t(mostPlacesPerPeriod)));
+        const QList<QList<int>> freeStarts = fits.empty() ? QList<QList<int>>() : freeKeys(cipherText, period, start);
+        for (std::size_t k = 0; k < fits.size(); ++k) {
+            const Fit& fit = fits[k];
             refiner.setFixed(fit.fixed);
             // The exact search under the crib's shifts usually ends nearest
             // the key; the free keys of the lattices and the beam with the
             // crib's shifts put in sometimes refine to a better one.
             QList<QList<int>> starts{completed(cipherText, fit.position, period, fit.shifts, fit.fixed, likely)};
-            for (const QList<int>& freeStart : freeStarts)
-                starts << withFixed(freeStart, fit.shifts, fit.fixed);
+            for (qsizetype f = 0; f < freeStarts.size() && k < placesWithEveryStart; ++f)
+                starts << withFixed(freeStarts[f], fit.shifts, fit.fixed);
             double score = 0;
             const QList<int> shifts = bestRefined(refiner, starts, &score);
             const auto free = std::count(fit.fixed.begin(), fit.fixed.end(), false);
@@ -159,4 +155,14 @@ QList<int> CribPlacer::completed(const QByteArray& cipherText, qsizetype positio
     for (int keyPosition = 0; keyPosition < period; ++keyPosition)
         key.append(best[unknownOf[keyPosition]]);
     return key;
+}
+
+QList<QList<int>> CribPlacer::freeKeys(const QByteArray& cipherText, int period, const QList<int>& pairKey) const
+{
+    QList<QList<int>> keys{pairKey};
+    if (period >= 3)
+        keys << TripleLattice(m_model, cipherText, period, candidateMargin).bestShifts();
+    if (cipherText.size() < beamBelowPerPosition * period)
+        keys += KeyBeam(m_model, cipherText, period).best(beamWidth, beamKeys);
+    return keys;
 }
