@@ -23,10 +23,15 @@ constexpr int shiftCount = DigitKey::kShiftCount;
 // anywhere) are not completed: those whose fixed shifts alone read worst go.
 constexpr int mostPlacesPerPeriod = 64;
 
-// The places that read best with the free key also start from the free
-// keys of the other searches; below this many characters per key position
-// the beam's free keys add starts, as in the free key search.
+// The places that read best with the pair lattice's key also start from
+// the exact search under the crib's shifts and from the free keys of the
+// other searches; below this many characters per key position the beam's
+// free keys add starts, as in the free key search.
 constexpr std::size_t placesWithEveryStart = 8;
+// From this many characters per key position on, the free keys settle
+// nearly every shift, and the exact search under the crib's shifts (whose
+// cost grows with the text) adds nothing.
+constexpr qsizetype exactBelowPerPosition = 16;
 constexpr qsizetype beamBelowPerPosition = 4;
 constexpr int beamWidth = 100;
 constexpr int beamKeys = 3;
@@ -117,16 +122,21 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
         }
         std::stable_sort(fits.begin(), fits.end(), [](const Fit& a, const Fit& b) { return a.score > b.score; });
         fits.resize(std::min(fits.size(), std::size_t(mostPlacesPerPeriod)));
-        const QList<QList<int>> freeStarts = fits.empty() ? QList<QList<int>>() : freeKeys(cipherText, period, start);
+        const QList<QList<int>> freeStarts = fits.empty() ? QList<QList<int>>() : freeKeys(cipherText, period);
         for (std::size_t k = 0; k < fits.size(); ++k) {
             const Fit& fit = fits[k];
             refiner.setFixed(fit.fixed);
-            // The exact search under the crib's shifts usually ends nearest
-            // the key; the free keys of the lattices and the beam with the
-            // crib's shifts put in sometimes refine to a better one.
-            QList<QList<int>> starts{completed(cipherText, fit.position, period, fit.shifts, fit.fixed, likely)};
-            for (qsizetype f = 0; f < freeStarts.size() && k < placesWithEveryStart; ++f)
-                starts << withFixed(freeStarts[f], fit.shifts, fit.fixed);
+            // On a short text the exact search under the crib's shifts
+            // usually ends nearest the key; the free keys of the other
+            // searches with the crib's shifts put in sometimes refine to a
+            // better one.
+            QList<QList<int>> starts{fit.shifts};
+            if (k < placesWithEveryStart) {
+                if (cipherText.size() < exactBelowPerPosition * period)
+                    starts << completed(cipherText, fit.position, period, fit.shifts, fit.fixed, likely);
+                for (const QList<int>& freeStart : freeStarts)
+                    starts << withFixed(freeStart, fit.shifts, fit.fixed);
+            }
             double score = 0;
             const QList<int> shifts = bestRefined(refiner, starts, &score);
             const auto free = std::count(fit.fixed.begin(), fit.fixed.end(), false);
@@ -157,9 +167,11 @@ QList<int> CribPlacer::completed(const QByteArray& cipherText, qsizetype positio
     return key;
 }
 
-QList<QList<int>> CribPlacer::freeKeys(const QByteArray& cipherText, int period, const QList<int>& pairKey) const
+// The free keys of the triple lattice and of the beam (below a few
+// characters per key position), as the free key search starts from them.
+QList<QList<int>> CribPlacer::freeKeys(const QByteArray& cipherText, int period) const
 {
-    QList<QList<int>> keys{pairKey};
+    QList<QList<int>> keys;
     if (period >= 3)
         keys << TripleLattice(m_model, cipherText, period, candidateMargin).bestShifts();
     if (cipherText.size() < beamBelowPerPosition * period)

@@ -31,7 +31,7 @@ public:
 private:
     bool fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position, int period,
                   QList<int>& shifts, std::vector<bool>& fixed) const;
-    QList<QList<int>> freeKeys(const QByteArray& cipherText, int period, const QList<int>& pairKey) const;
+    QList<QList<int>> freeKeys(const QByteArray& cipherText, int period) const;
     QList<int> completed(const QByteArray& cipherText, qsizetype position, int period, const QList<int>& shifts,
                          const std::vector<bool>& fixed, const std::vector<std::vector<int>>& likely) const;
 
