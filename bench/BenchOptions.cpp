@@ -24,6 +24,8 @@ Options parse(int argc, char* argv[])
             options.ablation = value == QLatin1String("on");
         else if (arg == QLatin1String("--times"))
             options.timesOnly = value == QLatin1String("on");
+        else if (arg == QLatin1String("--cribs"))
+            options.cribsOnly = value == QLatin1String("on");
         else if (arg == QLatin1String("--doubled"))
             options.doubledOnly = value == QLatin1String("on");
         else if (arg == QLatin1String("--budget"))
@@ -38,6 +40,8 @@ Options parse(int argc, char* argv[])
             options.parts.refiner = false;
         else if (arg == QLatin1String("--without") && value == QLatin1String("beam"))
             options.parts.beam = false;
+        else if (arg == QLatin1String("--without") && value == QLatin1String("mirror"))
+            options.parts.mirrored = false;
         else
             std::fprintf(stderr, "analysis-benchmark: ignored: %s %s\n", argv[i], argv[i + 1]);
     }
@@ -55,5 +59,7 @@ QString partsLeftOut(const KeySearchParts& parts)
         out << QStringLiteral("refiner");
     if (!parts.beam)
         out << QStringLiteral("beam");
+    if (!parts.mirrored)
+        out << QStringLiteral("mirrored keys");
     return out.isEmpty() ? QStringLiteral("none") : out.join(QStringLiteral(", "));
 }

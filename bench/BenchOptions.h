@@ -16,6 +16,7 @@ struct Options {
     KeySearchParts parts;
     bool ablation = false;
     bool timesOnly = false;
+    bool cribsOnly = false;
     bool doubledOnly = false;
     std::chrono::milliseconds budget = ShiftSuggester::defaultTimeBudget;
 };

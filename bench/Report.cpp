@@ -8,24 +8,46 @@
 
 namespace {
 
+void printSpecialRow(const QString& kind, const KindFigures& figures, bool bold)
+{
+    const char* mark = bold ? "**" : "";
+    Tally uncut = figures.doubled;
+    uncut.trials -= figures.doubledCut.trials;
+    uncut.hits -= figures.doubledCut.hits;
+    std::printf("| %s%s%s | %s%.1f%%%s | %.1f / %.1f | %s%.1f%%%s | %.1f / %.1f | %s%.1f%%%s | %.1f / %.1f / %.1f "
+                "| %s%.1f%%%s | %.1f%% | %.1f%% |\n",
+                mark, qPrintable(kind), mark, mark, figures.cribPlace.share(), mark, figures.cribPlace.meanMs(),
+                figures.cribPlace.meanProcessorMs(), mark, figures.cribKey.share(), mark, figures.cribKey.meanMs(),
+                figures.cribKey.meanProcessorMs(), mark, figures.doubled.share(), mark, figures.doubled.meanMs(),
+                figures.doubled.meanProcessorMs(), figures.doubled.slowestProcessor, mark,
+                figures.doubledPeriod.share(), mark, uncut.share(), figures.doubledCut.share());
+}
+
+}
+
 void printSpecialRows(const std::vector<KindFigures>& all)
 {
     std::printf("\nCribs of 8 characters from the plain text, right period given, periods 8-57; "
-                "doubled keys (half lengths 4-56, so periods 8-57), right period given\n\n"
+                "doubled keys (half lengths 4-56, so periods 8-57), right period given for the key, "
+                "the period searched among 1-57 on at least 64 characters; "
+                "ms per analysis: wall clock / processor (/ slowest processor)\n\n"
                 "| kind | crib: place first, 1 char/position | ms | crib: key in full, 2 chars/position | ms "
-                "| doubled key in full, 2 chars/position | ms |\n|---|---:|---:|---:|---:|---:|---:|\n");
-    Tally place, key, doubled;
+                "| doubled key in full, 2 chars/position | ms | doubled key: period first "
+                "| doubled key in full: 4-28 digits | 29-56 digits (cut at 57) |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    KindFigures total;
     for (const KindFigures& figures : all) {
-        std::printf("| %s | %.1f%% | %.1f | %.1f%% | %.1f | %.1f%% | %.1f |\n", qPrintable(figures.kind),
-                    figures.cribPlace.share(), figures.cribPlace.meanMs(), figures.cribKey.share(),
-                    figures.cribKey.meanMs(), figures.doubled.share(), figures.doubled.meanMs());
-        place.add(figures.cribPlace);
-        key.add(figures.cribKey);
-        doubled.add(figures.doubled);
+        printSpecialRow(figures.kind, figures, false);
+        total.cribPlace.add(figures.cribPlace);
+        total.cribKey.add(figures.cribKey);
+        total.doubled.add(figures.doubled);
+        total.doubledPeriod.add(figures.doubledPeriod);
+        total.doubledCut.add(figures.doubledCut);
     }
-    std::printf("| **all kinds** | **%.1f%%** | %.1f | **%.1f%%** | %.1f | **%.1f%%** | %.1f |\n", place.share(),
-                place.meanMs(), key.share(), key.meanMs(), doubled.share(), doubled.meanMs());
+    printSpecialRow(QStringLiteral("all kinds"), total, true);
 }
+
+namespace {
 
 void printTable(const char* title, const std::vector<KindFigures>& all, const std::vector<Tally> KindFigures::*column)
 {

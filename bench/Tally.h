@@ -38,12 +38,18 @@ struct Tally {
     // Misses where the right key reads better under the model than the
     // answer: the search fell short, not the model (counted by keysOnly()).
     int searchMisses = 0;
-    void add(bool hit, double ms)
+    // Processor time, where a trial measures it: on the shared machine what
+    // the analysis itself costs.
+    double processorMilliseconds = 0;
+    double slowestProcessor = 0;
+    void add(bool hit, double ms, double processorMs = 0)
     {
         ++trials;
         hits += hit ? 1 : 0;
         milliseconds += ms;
         slowest = std::max(slowest, ms);
+        processorMilliseconds += processorMs;
+        slowestProcessor = std::max(slowestProcessor, processorMs);
     }
     void add(const Tally& other)
     {
@@ -52,9 +58,12 @@ struct Tally {
         milliseconds += other.milliseconds;
         slowest = std::max(slowest, other.slowest);
         searchMisses += other.searchMisses;
+        processorMilliseconds += other.processorMilliseconds;
+        slowestProcessor = std::max(slowestProcessor, other.slowestProcessor);
     }
     double share() const { return trials ? 100.0 * hits / trials : 0.0; }
     double meanMs() const { return trials ? milliseconds / trials : 0.0; }
+    double meanProcessorMs() const { return trials ? processorMilliseconds / trials : 0.0; }
 };
 
 // Figures of one kind, by characters per key position, and for cribs and
@@ -62,7 +71,8 @@ struct Tally {
 struct KindFigures {
     QString kind;
     std::vector<Tally> period, key;
-    Tally cribPlace, cribKey, doubled;
+    Tally cribPlace, cribKey, doubled, doubledPeriod;
+    Tally doubledCut; // the doubled keys of more than 28 digits, cut at 57
     KindFigures()
         : period(charactersPerPosition.size())
         , key(charactersPerPosition.size())

@@ -103,19 +103,22 @@ void runCribTrials(Bench& bench, const Options& options, KindFigures& figures)
                 const QByteArray cipher = Bench::encipher(plain, key);
                 QElapsedTimer timer;
                 timer.start();
+                const double start = processorMs();
                 const QList<CribPlace> places = bench.placer.place(cipher, plain.mid(at, cribLength), {period}, 1);
                 const double ms = msSince(timer);
+                const double processor = processorMs() - start;
                 if (perPosition == 1)
-                    figures.cribPlace.add(!places.isEmpty() && places.first().position == at, ms);
+                    figures.cribPlace.add(!places.isEmpty() && places.first().position == at, ms, processor);
                 else
-                    figures.cribKey.add(!places.isEmpty() && places.first().shifts == key, ms);
+                    figures.cribKey.add(!places.isEmpty() && places.first().shifts == key, ms, processor);
             }
         }
     }
 }
 
 // Doubled keys as the cipher tool makes them: random digits followed by
-// their reverse, cut at 57; 2 characters per key position of the doubled key.
+// their reverse, cut at 57; 2 characters per key position of the doubled key
+// (at least 64 characters for the period, as for free keys).
 void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures)
 {
     for (int half = shortestKeyPeriod / 2; half <= longestPeriod - 1; ++half) {
@@ -126,8 +129,14 @@ void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures
             key = key.first(std::min<qsizetype>(key.size(), longestPeriod));
             const QByteArray cipher = Bench::encipher(bench.passage(2 * key.size()), key);
             double ms = 0;
+            const double start = processorMs();
             const bool found = findsKey(bench, cipher, key, &ms);
-            figures.doubled.add(found, ms);
+            figures.doubled.add(found, ms, processorMs() - start);
+            if (2 * half > longestPeriod)
+                figures.doubledCut.add(found, ms);
+            const QByteArray longer = Bench::encipher(bench.passage(std::max(2 * key.size(), shortestPeriodText)), key);
+            const bool periodFound = findsPeriod(bench, longer, smallestPeriod(key), 0, &ms);
+            figures.doubledPeriod.add(periodFound, ms);
         }
     }
 }

@@ -17,8 +17,8 @@
 // shorter period counts as a key of the shorter one.
 //
 // Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--kind NAME]
-//                           [--without triple|pairs|refiner|beam]... [--ablation on]
-//                           [--budget MS] [--times on] [--doubled on]
+//                           [--without triple|pairs|refiner|beam|mirror]... [--ablation on]
+//                           [--budget MS] [--times on] [--cribs on] [--doubled on]
 // N trials for each period and each number of characters per key position;
 // --keys C runs only the key trials at C characters per key position and
 // counts the misses where the right key reads better than the answer;
@@ -26,8 +26,9 @@
 // search out; --ablation on prints only the table of the key search with
 // each part left out in turn; --budget sets the key search's time budget
 // (ShiftSuggester::defaultTimeBudget unless given); --times on prints only
-// the time of Suggest Shifts over message lengths, --doubled on only the
-// doubled-key trials.
+// the time of Suggest Shifts over message lengths, --cribs on only the crib
+// trials and --doubled on only the doubled-key trials (both together: the
+// two).
 
 #include "Bench.h"
 #include "BenchOptions.h"
@@ -89,13 +90,15 @@ int main(int argc, char* argv[])
             printSuggestTimes(bench);
             continue;
         }
-        if (options.doubledOnly) {
+        if (options.cribsOnly || options.doubledOnly) {
             KindFigures figures;
-            runDoubledTrials(bench, options, figures);
-            std::printf("%s: doubled key in full at 2 characters per key position: %.1f%% of %d, %.1f ms per key, "
-                        "slowest %.1f\n", qPrintable(kinds[k].name), figures.doubled.share(), figures.doubled.trials,
-                        figures.doubled.meanMs(), figures.doubled.slowest);
-            quick.add(figures.doubled);
+            figures.kind = kinds[k].name;
+            if (options.cribsOnly)
+                runCribTrials(bench, options, figures);
+            if (options.doubledOnly)
+                runDoubledTrials(bench, options, figures);
+            all.push_back(figures);
+            printSpecialRows(all);
             continue;
         }
         if (options.keysOnly > 0) {
@@ -122,7 +125,7 @@ int main(int argc, char* argv[])
     }
     if (options.ablation)
         return 0;
-    if (options.keysOnly > 0 || options.doubledOnly) {
+    if (options.keysOnly > 0) {
         std::printf("all kinds: %.1f%% of %d, %.1f ms per key, slowest %.1f; %d of the misses are the search's\n",
                     quick.share(), quick.trials, quick.meanMs(), quick.slowest, quick.searchMisses);
         return 0;

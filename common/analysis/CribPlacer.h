@@ -10,6 +10,10 @@
 #include <QByteArray>
 #include <QList>
 
+#include <vector>
+
+class KeyRefiner;
+
 // Places a known word or phrase of the plain text (a crib) in a digit-key
 // ciphertext. At each position and key period the crib fixes the shifts of
 // the key positions it covers; a place counts only where every shift is 0 to
@@ -27,8 +31,26 @@ public:
                            int count) const;
 
 private:
+    // A place where the crib fits: the key with its shifts put in, which
+    // positions they fix, and how well the message reads with that key.
+    struct Fit {
+        qsizetype position = 0;
+        QList<int> shifts;
+        std::vector<bool> fixed;
+        double score = 0;
+    };
+    struct Found {
+        CribPlace place;
+        Fit fit;
+    };
+
+    std::vector<Fit> fitsOf(const QByteArray& cipherText, const QByteArray& crib, int period, KeyRefiner& refiner) const;
+    void deepen(const QByteArray& cipherText, Found& found, const QList<QList<int>>& freeStarts) const;
     bool fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position, int period,
                   QList<int>& shifts, std::vector<bool>& fixed) const;
+    QList<QList<int>> freeKeys(const QByteArray& cipherText, int period) const;
+    QList<int> completed(const QByteArray& cipherText, qsizetype position, int period, const QList<int>& shifts,
+                         const std::vector<bool>& fixed) const;
 
     const EnglishModel& m_model;
 };

@@ -10,4 +10,5 @@ struct KeySearchParts {
     bool pairLattice = true;
     bool refiner = true;
     bool beam = true;
+    bool mirrored = true; // the search over doubled keys
 };

@@ -52,6 +52,8 @@ void CribPlacerTest::rightPlaceAndKeyComeFirst_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<QList<int>>("periods");
     QTest::newRow("period given, 2 characters per position") << QByteArray("9081726354") << 20 << QList<int>{10};
+    QTest::newRow("period 40 given, 2 characters per position")
+        << QByteArray("9081726354271828182845904523536028747135") << 80 << QList<int>{40};
     QTest::newRow("every period, 8 characters per position") << QByteArray("9081726354") << 80
                                                               << QList<int>{1, 2, 5, 10, 20, 30, 40};
 }

@@ -33,6 +33,10 @@ void PeriodFinderTest::findsPeriod_data()
     QTest::newRow("period 9 under one riffle") << QByteArray("918273645") << 300 << 1;
     QTest::newRow("period 16 under two riffles") << QByteArray("3129842765112398") << 0 << 2;
     QTest::newRow("period 5 under three riffles") << QByteArray("27182") << 0 << 3;
+    // Too short for the keys of free digits (period 47 would win); the
+    // mirrored keys, with half as many unknowns, explain it.
+    QTest::newRow("doubled key of 30 digits cut at 57, 1 character per position")
+        << QByteArray("314159265358979323846264338327723833462648323979853562951") << 57 << 0;
 }
 
 void PeriodFinderTest::findsPeriod()

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <ctime>
+
 class ShiftSuggesterTest : public QObject {
     Q_OBJECT
 
@@ -17,8 +19,11 @@ private slots:
     void recoversKey();
     void mirroredKeyIsNamed_data();
     void mirroredKeyIsNamed();
+    void mirroredSearchFindsWhatTheFreeOneMisses_data();
+    void mirroredSearchFindsWhatTheFreeOneMisses();
     void edges();
     void timeBudgetIsHonoured();
+    void doubledKeyWithinItsTime();
 };
 
 void ShiftSuggesterTest::recoversKey_data()
@@ -74,6 +79,44 @@ void ShiftSuggesterTest::mirroredKeyIsNamed()
     QCOMPARE(best.halfLength, halfLength);
 }
 
+namespace {
+
+QList<int> doubledKey(const QByteArray& digits)
+{
+    QByteArray key = digits;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i)
+        key += digits[i];
+    return DigitKey::shiftValues(key.left(DigitKey::kLongestPeriod));
+}
+
+}
+
+// 1 character per key position of the doubled key: too few for the key of
+// free digits, enough for the mirrored one with its half as many unknowns.
+void ShiftSuggesterTest::mirroredSearchFindsWhatTheFreeOneMisses_data()
+{
+    QTest::addColumn<QByteArray>("digits");
+    QTest::newRow("20 digits, period 40") << QByteArray("90817263544536271809");
+    QTest::newRow("31 digits cut at 57") << QByteArray("3141592653589793238462643383279");
+}
+
+void ShiftSuggesterTest::mirroredSearchFindsWhatTheFreeOneMisses()
+{
+    QFETCH(QByteArray, digits);
+    const QList<int> shifts = doubledKey(digits);
+    const int period = int(shifts.size());
+    const QByteArray cipher = DigitKey::encipher(englishPassage().left(period), shifts).text;
+    const EnglishModel& model = EnglishModel::standard();
+    const std::chrono::milliseconds unlimited(-1);
+    KeySearchParts freeOnly;
+    freeOnly.mirrored = false;
+    QVERIFY(ShiftSuggester(model, freeOnly, unlimited).suggest(cipher, period) != shifts);
+    const ShiftSuggester::Suggestion best = ShiftSuggester(model, {}, unlimited).best(cipher, period);
+    QCOMPARE(best.shifts, shifts);
+    QVERIFY(best.mirrored);
+    QCOMPARE(best.halfLength, int(digits.size()));
+}
+
 void ShiftSuggesterTest::edges()
 {
     const ShiftSuggester suggester;
@@ -110,6 +153,25 @@ void ShiftSuggesterTest::timeBudgetIsHonoured()
     QVERIFY2(budgetedMs <= budget + 2 * latticeMs + 25,
              qPrintable(QStringLiteral("%1 ms with a budget of %2 ms; lattices %3 ms, no limit %4 ms")
                             .arg(budgetedMs).arg(budget).arg(latticeMs).arg(unlimitedMs)));
+}
+
+// The search over mirrored keys comes on top of the free one: at the
+// longest period, with its 28 mirror axes, both together still answer
+// within 0.2 s of processor time (on a loaded machine the wall clock says
+// little about the search itself).
+void ShiftSuggesterTest::doubledKeyWithinItsTime()
+{
+    const QList<int> shifts = doubledKey("3141592653589793238462643383279");
+    const QByteArray cipher = DigitKey::encipher(englishPassage().mid(200, 114), shifts).text;
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    const ShiftSuggester::Suggestion best = ShiftSuggester().best(cipher, DigitKey::kLongestPeriod);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+    QVERIFY2(ms <= 200, qPrintable(QStringLiteral("%1 ms of processor time").arg(ms)));
+    QCOMPARE(best.shifts, shifts);
+    QVERIFY(best.mirrored);
 }
 
 QTEST_GUILESS_MAIN(ShiftSuggesterTest)

@@ -162,6 +162,11 @@ void AnalysisMenuTest::chartShowsEveryPeriodWithBestMarked_data()
         << Transposition::code(Transposition::code(cipherOf(englishPassage().left(1000), "918273645"))) << 9
         << "Key period 9 (72 Bit Encryption) fits the message best. The message seems transposed after "
            "enciphering: click Transposition Decode twice to undo that before Suggest Shifts.";
+    QTest::newRow("doubled key of 30 digits, cut at 57")
+        << cipherOf(englishPassage().left(114), "314159265358979323846264338327723833462648323979853562951") << 57
+        << "Key period 57 (456 Bit Encryption) fits the message best. A mirrored key explains the message better "
+           "than a key of free digits: its first 30 digits followed by their reverse, as the cipher tool's "
+           "\"Bits Times 2 \" makes a key.";
 }
 
 void AnalysisMenuTest::chartShowsEveryPeriodWithBestMarked()
