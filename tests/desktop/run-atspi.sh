@@ -18,7 +18,15 @@ if [ -z "${VEX_ATSPI_SESSION:-}" ]; then
   done
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing: run scripts/setup.sh as root" >&2; exit 1; }
   export VEX_ATSPI_SESSION=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash "$0" "$@"
+  # Now and then a fresh virtual display refuses the program's connection;
+  # that says nothing of the program, so the run starts again on a new one.
+  for attempt in 1 2 3; do
+    status=0
+    xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash "$0" "$@" || status=$?
+    [ "$status" -eq 75 ] || exit "$status"
+    echo "the virtual display refused the program (attempt $attempt); starting another" >&2
+  done
+  exit 1
 fi
 
 # The launcher's folder differs between releases of at-spi2-core.
@@ -48,5 +56,6 @@ pids+=($!)
 if ! /usr/bin/python3 "$script" "$(basename "$program")" "${@:3}"; then
   echo "--- output of the bus launcher and the program:" >&2
   cat "$log" >&2
+  grep -q "could not connect to display" "$log" && exit 75
   exit 1
 fi
