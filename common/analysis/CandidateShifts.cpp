@@ -10,21 +10,30 @@
 
 std::vector<std::vector<int>> candidateShifts(const EnglishModel& model, QByteArrayView text, int period, float margin)
 {
-    std::vector<float> columnScores(std::size_t(period) * DigitKey::kShiftCount, 0.0f);
+    std::vector<int> unknownOf(period);
+    for (int position = 0; position < period; ++position)
+        unknownOf[position] = position;
+    return candidateShifts(model, text, unknownOf, period, margin);
+}
+
+std::vector<std::vector<int>> candidateShifts(const EnglishModel& model, QByteArrayView text,
+                                              const std::vector<int>& unknownOf, int count, float margin)
+{
+    const int period = int(unknownOf.size());
+    std::vector<float> scores(std::size_t(count) * DigitKey::kShiftCount, 0.0f);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        float* scores = &columnScores[std::size_t(i % period) * DigitKey::kShiftCount];
-        const int code = uchar(text[i]);
+        float* row = &scores[std::size_t(unknownOf[i % period]) * DigitKey::kShiftCount];
         for (int shift = 0; shift < DigitKey::kShiftCount; ++shift)
-            scores[shift] += model.single(code - shift);
+            row[shift] += model.single(int(uchar(text[i])) - shift);
     }
-    std::vector<std::vector<int>> candidates(period);
-    for (int position = 0; position < period; ++position) {
-        const float* scores = &columnScores[std::size_t(position) * DigitKey::kShiftCount];
-        const float best = *std::max_element(scores, scores + DigitKey::kShiftCount);
+    std::vector<std::vector<int>> likely(count);
+    for (int unknown = 0; unknown < count; ++unknown) {
+        const float* row = &scores[std::size_t(unknown) * DigitKey::kShiftCount];
+        const float best = *std::max_element(row, row + DigitKey::kShiftCount);
         for (int shift = 0; shift < DigitKey::kShiftCount; ++shift) {
-            if (scores[shift] >= best - margin)
-                candidates[position].push_back(shift);
+            if (row[shift] >= best - margin)
+                likely[unknown].push_back(shift);
         }
     }
-    return candidates;
+    return likely;
 }

@@ -4,6 +4,7 @@
 
 #include "CribPlacer.h"
 
+#include "CandidateShifts.h"
 #include "DigitKey.h"
 #include "KeyBeam.h"
 #include "KeyRefiner.h"
@@ -164,8 +165,7 @@ void CribPlacer::deepen(const QByteArray& cipherText, Found& found, const QList<
 QList<int> CribPlacer::completed(const QByteArray& cipherText, qsizetype position, int period, const QList<int>& shifts,
                                  const std::vector<bool>& fixed) const
 {
-    const std::vector<std::vector<int>> likely
-        = TiedLattice::likelyShifts(m_model, cipherText, unknownsFrom(0, period), period, candidateMargin);
+    const std::vector<std::vector<int>> likely = candidateShifts(m_model, cipherText, period, candidateMargin);
     const std::vector<int> unknownOf = unknownsFrom(int(position % period), period);
     std::vector<std::vector<int>> candidates(period);
     for (int keyPosition = 0; keyPosition < period; ++keyPosition) {

@@ -29,11 +29,6 @@ public:
     TiedLattice(const EnglishModel& model, QByteArrayView text, std::vector<int> unknownOf,
                 std::vector<std::vector<int>> candidates);
 
-    // For each unknown, the shifts whose single-code score over its
-    // characters lies within margin (natural log) of its best.
-    static std::vector<std::vector<int>> likelyShifts(const EnglishModel& model, QByteArrayView text,
-                                                      const std::vector<int>& unknownOf, int count, float margin);
-
     // The best shift of every unknown, and the key's score (natural log).
     std::vector<int> bestShifts() const { return m_best; }
     double bestScore() const { return m_bestScore; }
