@@ -61,7 +61,6 @@ QList<int> withFixed(QList<int> shifts, const QList<int>& crib, const std::vecto
     return shifts;
 }
 
-
 }
 
 CribPlacer::CribPlacer(const EnglishModel& model)
@@ -172,11 +171,7 @@ QList<int> CribPlacer::completed(const QByteArray& cipherText, qsizetype positio
         candidates[unknownOf[keyPosition]]
             = fixed[keyPosition] ? std::vector<int>{shifts[keyPosition]} : likely[keyPosition];
     }
-    const std::vector<int> best = TiedLattice(m_model, cipherText, unknownOf, candidates).bestShifts();
-    QList<int> key;
-    for (int keyPosition = 0; keyPosition < period; ++keyPosition)
-        key.append(best[unknownOf[keyPosition]]);
-    return key;
+    return TiedLattice(m_model, cipherText, unknownOf, candidates).bestKey();
 }
 
 // The free keys of the triple lattice and of the beam (below a few

@@ -24,6 +24,9 @@ public:
     // The half lengths of the mirrored keys of a period: a doubled key of k
     // digits has period 2k, cut at the longest period.
     static std::vector<int> halfLengths(int period);
+    // For each key position of a mirrored key, its digit of the first half:
+    // positions i and 2 * halfLength - 1 - i share one.
+    static std::vector<int> unknownsOf(int period, int halfLength);
 
     // Natural log; minus infinity for a period without mirrored keys.
     double logEvidence() const;

@@ -7,6 +7,7 @@
 #include "EnglishModel.h"
 
 #include <QByteArrayView>
+#include <QList>
 
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 
     // The best shift of every unknown, and the key's score (natural log).
     std::vector<int> bestShifts() const { return m_best; }
+    // The same key position by position.
+    QList<int> bestKey() const;
     double bestScore() const { return m_bestScore; }
 
 private:

@@ -98,7 +98,7 @@ void TiedLatticeTest::bestKeyIsTheBestOfEveryTiedKey()
     QFETCH(Candidates, candidates);
     const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
     const TiedLattice lattice(EnglishModel::standard(), cipher, unknownOf, candidates);
-    const QList<int> found = spread(lattice.bestShifts(), unknownOf);
+    const QList<int> found = lattice.bestKey();
     const double best = bruteForceBest(cipher, unknownOf, candidates);
     QVERIFY2(std::abs(score(cipher, found) - best) < 1e-3,
              qPrintable(QStringLiteral("lattice key scores %1, best of every key %2").arg(score(cipher, found)).arg(best)));
