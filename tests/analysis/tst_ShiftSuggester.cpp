@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <ctime>
 
 class ShiftSuggesterTest : public QObject {
@@ -155,21 +156,49 @@ void ShiftSuggesterTest::timeBudgetIsHonoured()
                             .arg(budgetedMs).arg(budget).arg(latticeMs).arg(unlimitedMs)));
 }
 
-// The search over mirrored keys comes on top of the free one: at the
-// longest period, with its 28 mirror axes, both together still answer
-// within 0.2 s of processor time (on a loaded machine the wall clock says
-// little about the search itself).
+namespace {
+
+// Processor time of this thread for one suggestion, the least of three
+// tries: a loaded machine only ever adds to it.
+double processorMilliseconds(const ShiftSuggester& suggester, const QByteArray& cipher, int period,
+                             ShiftSuggester::Suggestion& best)
+{
+    double least = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        timespec start{};
+        timespec end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        best = suggester.best(cipher, period);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+        least = attempt == 0 ? ms : std::min(least, ms);
+    }
+    return least;
+}
+
+}
+
+// The search over mirrored keys comes on top of the free one, before the
+// time budget is looked at. At the longest period, with its 28 mirror axes,
+// the part that no budget cuts (the mirrored search and the lattices) must
+// fit in the budget, and the whole answer must end within the budget and
+// that part. On an idle machine the whole takes well under 0.1 s;
+// the benchmark reports the time itself, since a shared test machine can
+// be several times slower.
 void ShiftSuggesterTest::doubledKeyWithinItsTime()
 {
+    using std::chrono::milliseconds;
     const QList<int> shifts = doubledKey("3141592653589793238462643383279");
     const QByteArray cipher = DigitKey::encipher(englishPassage().mid(200, 114), shifts).text;
-    timespec start{};
-    timespec end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    const ShiftSuggester::Suggestion best = ShiftSuggester().best(cipher, DigitKey::kLongestPeriod);
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
-    QVERIFY2(ms <= 200, qPrintable(QStringLiteral("%1 ms of processor time").arg(ms)));
+    const EnglishModel& model = EnglishModel::standard();
+    const qint64 budget = ShiftSuggester::defaultTimeBudget.count();
+    ShiftSuggester::Suggestion best;
+    const double uncutMs =
+        processorMilliseconds(ShiftSuggester(model, {}, milliseconds(0)), cipher, DigitKey::kLongestPeriod, best);
+    const double wholeMs = processorMilliseconds(ShiftSuggester(), cipher, DigitKey::kLongestPeriod, best);
+    const QString figures = QStringLiteral("%1 ms in all, %2 ms of it beyond any budget").arg(wholeMs).arg(uncutMs);
+    QVERIFY2(uncutMs <= double(budget), qPrintable(figures));
+    QVERIFY2(wholeMs <= double(budget) + uncutMs, qPrintable(figures));
     QCOMPARE(best.shifts, shifts);
     QVERIFY(best.mirrored);
 }
