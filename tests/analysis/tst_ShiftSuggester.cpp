@@ -6,7 +6,6 @@
 #include "EnglishPassage.h"
 #include "ShiftSuggester.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -90,6 +89,24 @@ QList<int> doubledKey(const QByteArray& digits)
     return DigitKey::shiftValues(key.left(DigitKey::kLongestPeriod));
 }
 
+// Processor time of this thread for one suggestion, the least of three
+// tries: a loaded machine only ever adds to it.
+double processorMilliseconds(const ShiftSuggester& suggester, const QByteArray& cipher, int period,
+                             ShiftSuggester::Suggestion& best)
+{
+    double least = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        timespec start{};
+        timespec end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        best = suggester.best(cipher, period);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+        least = attempt == 0 ? ms : std::min(least, ms);
+    }
+    return least;
+}
+
 }
 
 // 1 character per key position of the doubled key: too few for the key of
@@ -138,45 +155,23 @@ void ShiftSuggesterTest::timeBudgetIsHonoured()
     const QList<int> shifts = DigitKey::shiftValues("905172638491027364518293746501928374650192837465019283745");
     const QByteArray cipher = DigitKey::encipher(englishPassage().left(114), shifts).text;
     const EnglishModel& model = EnglishModel::standard();
-    QElapsedTimer timer;
-    timer.start();
-    const QList<int> lattices = ShiftSuggester(model, {}, milliseconds(0)).suggest(cipher, 57);
-    const qint64 latticeMs = timer.restart();
-    const QList<int> unlimited = ShiftSuggester(model, {}, milliseconds(-1)).suggest(cipher, 57);
-    const qint64 unlimitedMs = timer.restart();
+    ShiftSuggester::Suggestion lattices;
+    const double latticeMs = processorMilliseconds(ShiftSuggester(model, {}, milliseconds(0)), cipher, 57, lattices);
+    ShiftSuggester::Suggestion unlimited;
+    const double unlimitedMs = processorMilliseconds(ShiftSuggester(model, {}, milliseconds(-1)), cipher, 57, unlimited);
     constexpr qint64 budget = 5;
-    const QList<int> budgeted = ShiftSuggester(model, {}, milliseconds(budget)).suggest(cipher, 57);
-    const qint64 budgetedMs = timer.elapsed();
-    QCOMPARE(lattices.size(), 57);
-    QCOMPARE(budgeted.size(), 57);
-    QCOMPARE(unlimited, shifts);
-    QVERIFY(lattices != shifts); // the search after the lattices is what the budget cuts
-    QVERIFY2(budgetedMs <= budget + 2 * latticeMs + 25,
+    ShiftSuggester::Suggestion budgeted;
+    const double budgetedMs =
+        processorMilliseconds(ShiftSuggester(model, {}, milliseconds(budget)), cipher, 57, budgeted);
+    QCOMPARE(lattices.shifts.size(), 57);
+    QCOMPARE(budgeted.shifts.size(), 57);
+    QCOMPARE(unlimited.shifts, shifts);
+    QVERIFY(lattices.shifts != shifts); // the search after the lattices is what the budget cuts
+    QVERIFY2(budgetedMs <= double(budget) + 2 * latticeMs + 25,
              qPrintable(QStringLiteral("%1 ms with a budget of %2 ms; lattices %3 ms, no limit %4 ms")
                             .arg(budgetedMs).arg(budget).arg(latticeMs).arg(unlimitedMs)));
 }
 
-namespace {
-
-// Processor time of this thread for one suggestion, the least of three
-// tries: a loaded machine only ever adds to it.
-double processorMilliseconds(const ShiftSuggester& suggester, const QByteArray& cipher, int period,
-                             ShiftSuggester::Suggestion& best)
-{
-    double least = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        timespec start{};
-        timespec end{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-        best = suggester.best(cipher, period);
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-        const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
-        least = attempt == 0 ? ms : std::min(least, ms);
-    }
-    return least;
-}
-
-}
 
 // The search over mirrored keys comes on top of the free one, before the
 // time budget is looked at. At the longest period, with its 28 mirror axes,
