@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DeferredIconStyle.h"
 #include "LoadedLinePrinter.h"
 #include "QtDialogs.h"
 #include "frmTarvik.h"
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlore.Tarvik"));
     QtDialogs dialogs;
     LoadedLinePrinter printer;

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DeferredIconStyle.h"
 #include "QtDialogs.h"
 #include "frmTool3.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlore.Mendrel"));
     QtDialogs dialogs;
     frmTool3 window(dialogs);

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DeferredIconStyle.h"
 #include "QtDialogs.h"
 #include "frmLensor.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlore.Lensor"));
     QtDialogs dialogs;
     frmLensor window(dialogs);
