@@ -18,6 +18,8 @@ Options parse(int argc, char* argv[])
             options.trials = std::max(1, value.toInt());
         else if (arg == QLatin1String("--keys"))
             options.keysOnly = std::max(1, value.toInt());
+        else if (arg == QLatin1String("--periods"))
+            options.periodsOnly = std::max(1, value.toInt());
         else if (arg == QLatin1String("--seed"))
             options.seed = value.toUInt();
         else if (arg == QLatin1String("--ablation"))

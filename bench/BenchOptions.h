@@ -10,6 +10,7 @@
 
 struct Options {
     int keysOnly = 0; // characters per key position of a quick key-only run, or 0
+    int periodsOnly = 0; // the same for a quick period-only run
     int trials = 20;
     unsigned seed = 1;
     QString kind;

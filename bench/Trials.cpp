@@ -239,3 +239,32 @@ Tally keysOnly(Bench& bench, const Options& options, int perPosition, const Shif
     }
     return tally;
 }
+
+Tally periodsOnly(Bench& bench, const Options& options, int perPosition)
+{
+    Tally tally;
+    for (int period = 1; period <= longestPeriod; ++period) {
+        for (int trial = 0; trial < options.trials; ++trial) {
+            const QList<int> key = bench.key(period, digitsOfTrial(trial));
+            const qsizetype length = std::max(qsizetype(perPosition) * period, shortestPeriodText);
+            const QByteArray cipher = Bench::encipher(bench.passage(length), key);
+            QElapsedTimer timer;
+            timer.start();
+            const QList<PeriodScore> ranking = bench.finder.rank(cipher);
+            const double ms = msSince(timer);
+            const int right = smallestPeriod(key);
+            const bool found = ranking.first().period == right && ranking.first().decodeSteps == 0;
+            tally.add(found, ms);
+            if (found)
+                continue;
+            qsizetype place = 0;
+            while (place < ranking.size() && ranking[place].period != right)
+                ++place;
+            std::fprintf(stderr, "period %d, %lld characters: %d ranked first, the right one %lld., %.2f bits behind\n",
+                         right, (long long)length, ranking.first().period, (long long)place + 1,
+                         place < ranking.size() ? ranking.first().score - ranking[place].score : 0.0);
+        }
+    }
+    return tally;
+}
+

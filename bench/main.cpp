@@ -16,12 +16,14 @@
 // given the right period, for the key. A key whose digits repeat with a
 // shorter period counts as a key of the shorter one.
 //
-// Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--kind NAME]
+// Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--periods C] [--kind NAME]
 //                           [--without triple|pairs|refiner|beam|mirror]... [--ablation on]
 //                           [--budget MS] [--times on] [--cribs on] [--doubled on]
 // N trials for each period and each number of characters per key position;
 // --keys C runs only the key trials at C characters per key position and
 // counts the misses where the right key reads better than the answer;
+// --periods C runs only the period trials at C characters per key position
+// and tells each miss;
 // --kind measures on that kind alone; --without leaves a part of the key
 // search out; --ablation on prints only the table of the key search with
 // each part left out in turn; --budget sets the key search's time budget
@@ -101,6 +103,15 @@ int main(int argc, char* argv[])
             printSpecialRows(all);
             continue;
         }
+        if (options.periodsOnly > 0) {
+            const Tally tally = periodsOnly(bench, options, options.periodsOnly);
+            std::printf("%s: period first at %d characters per key position (at least %lld), periods 1-57: "
+                        "%.1f%% of %d, %.1f ms per ranking\n",
+                        qPrintable(kinds[k].name), options.periodsOnly, (long long)shortestPeriodText, tally.share(),
+                        tally.trials, tally.meanMs());
+            quick.add(tally);
+            continue;
+        }
         if (options.keysOnly > 0) {
             const Tally tally = keysOnly(bench, options, options.keysOnly, bench.suggester);
             std::printf("%s: key in full at %d characters per key position, periods %d-57: %.1f%% of %d, "
@@ -125,6 +136,10 @@ int main(int argc, char* argv[])
     }
     if (options.ablation)
         return 0;
+    if (options.periodsOnly > 0) {
+        std::printf("all kinds: %.1f%% of %d, %.1f ms per ranking\n", quick.share(), quick.trials, quick.meanMs());
+        return 0;
+    }
     if (options.keysOnly > 0) {
         std::printf("all kinds: %.1f%% of %d, %.1f ms per key, slowest %.1f; %d of the misses are the search's\n",
                     quick.share(), quick.trials, quick.meanMs(), quick.slowest, quick.searchMisses);

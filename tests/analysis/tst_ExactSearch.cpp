@@ -8,17 +8,22 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-// The lattices find the best key exactly: on texts small enough to try
-// every key, no key reads better than the one they name.
+// The lattices find the best key exactly, and the pair lattice sums over the
+// keys exactly: on texts small enough to try every key, no key reads better
+// than the one they name, and the mean likelihood of every key is the one
+// the pair lattice gives.
 class ExactSearchTest : public QObject {
     Q_OBJECT
 
 private slots:
     void latticeKeyIsTheBestOfEveryKey_data();
     void latticeKeyIsTheBestOfEveryKey();
+    void pairEvidenceIsTheMeanOverEveryKey_data() { latticeKeyIsTheBestOfEveryKey_data(); }
+    void pairEvidenceIsTheMeanOverEveryKey();
 };
 
 namespace {
@@ -39,17 +44,35 @@ double score(const QByteArray& cipher, const QList<int>& key, bool triples)
     return total;
 }
 
-double bruteForceBest(const QByteArray& cipher, int period, bool triples)
+// The score of every key of the period, in the order of the numbers they spell.
+std::vector<double> everyKeysScore(const QByteArray& cipher, int period, bool triples)
 {
-    double best = -std::numeric_limits<double>::infinity();
+    std::vector<double> scores;
     const int keys = int(std::pow(10, period));
     for (int number = 0; number < keys; ++number) {
         QList<int> key;
         for (int k = 0, rest = number; k < period; ++k, rest /= 10)
             key.append(rest % 10);
-        best = std::max(best, score(cipher, key, triples));
+        scores.push_back(score(cipher, key, triples));
     }
-    return best;
+    return scores;
+}
+
+double bruteForceBest(const QByteArray& cipher, int period, bool triples)
+{
+    const std::vector<double> scores = everyKeysScore(cipher, period, triples);
+    return *std::max_element(scores.begin(), scores.end());
+}
+
+// The log of the mean likelihood over every key: each key equally likely.
+double bruteForceEvidence(const QByteArray& cipher, int period)
+{
+    const std::vector<double> scores = everyKeysScore(cipher, period, false);
+    const double best = *std::max_element(scores.begin(), scores.end());
+    double sum = 0;
+    for (double score : scores)
+        sum += std::exp(score - best);
+    return best + std::log(sum / double(scores.size()));
 }
 
 }
@@ -74,6 +97,18 @@ void ExactSearchTest::latticeKeyIsTheBestOfEveryKey()
     const QList<int> tripleKey = TripleLattice(model, cipher, period, everyShift).bestShifts();
     QCOMPARE(score(cipher, pairKey, false), bruteForceBest(cipher, period, false));
     QCOMPARE(score(cipher, tripleKey, true), bruteForceBest(cipher, period, true));
+}
+
+void ExactSearchTest::pairEvidenceIsTheMeanOverEveryKey()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, key);
+    const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
+    const int period = int(key.size());
+    const EnglishModel& model = EnglishModel::standard();
+    const double pairs = ShiftLattice(model, cipher, period, everyShift).logEvidence();
+    // The lattice adds its scores in single precision.
+    QVERIFY2(std::abs(pairs - bruteForceEvidence(cipher, period)) < 1e-3, qPrintable(QString::number(pairs)));
 }
 
 QTEST_GUILESS_MAIN(ExactSearchTest)
