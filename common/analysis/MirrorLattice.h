@@ -16,10 +16,11 @@
 // followed by their reverse, cut at the longest period), summed over every
 // such key, each mirror axis and each key equally likely. It is
 // ShiftLattice::logEvidence() for keys with half as many free digits, with
-// the same scores: each character after the one before it.
+// the same scores: each character after the one before it, each score
+// multiplied by scoreWeight.
 class MirrorLattice {
 public:
-    MirrorLattice(const EnglishModel& model, QByteArrayView text, int period);
+    MirrorLattice(const EnglishModel& model, QByteArrayView text, int period, float scoreWeight = 1.0f);
 
     // The half lengths of the mirrored keys of a period: a doubled key of k
     // digits has period 2k, cut at the longest period.

@@ -16,6 +16,8 @@ class PeriodFinderTest : public QObject {
 private slots:
     void findsPeriod_data();
     void findsPeriod();
+    void findsPeriodOfShortUnusualTexts_data();
+    void findsPeriodOfShortUnusualTexts();
     void ranksEveryPeriodOnce();
     void shortTexts();
 };
@@ -72,6 +74,37 @@ void PeriodFinderTest::ranksEveryPeriodOnce()
     QCOMPARE(*std::max_element(periods.begin(), periods.end()), DigitKey::kLongestPeriod);
     QCOMPARE(ranking.first().period, 5);
     QVERIFY(ranking.first().score > 0);
+}
+
+// Writing unlike the model's prose, 64 characters under keys of 12 to 38
+// digits: taken at the model's word, a long period (50 to 57) outscored the
+// right one on every row, each character picking a shift of its own.
+void PeriodFinderTest::findsPeriodOfShortUnusualTexts_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("key");
+    QTest::newRow("shell command")
+        << QByteArray("PKG_CONFIG_PATH=/usr/lib/pkgconfig ./configure --prefix=/opt/x\r\n") << QByteArray("597297796348");
+    QTest::newRow("rare letters") << QByteArray("Zounds! Quixotic jinx; vex'd by fjords & zephyrs, quoth Bjorn.\r\n")
+                                  << QByteArray("5226808662766315568333541");
+    QTest::newRow("error message") << QByteArray("ERROR 0x80070005: access denied (code=5, errno=EACCES) at 12:04")
+                                   << QByteArray("47003843218446288838607928867736952091");
+    QTest::newRow("legal clause") << QByteArray("sect. 4(b)(ii): the Licensee shall not, without prior consent,.")
+                                  << QByteArray("704734144868314436378504910744");
+    QTest::newRow("old speech") << QByteArray("\"Hwaet!\" quoth he; \"ye knaves, begone ere the moon doth rise\"")
+                                << QByteArray("5361786111662329204120134277018");
+    QTest::newRow("recipe") << QByteArray("1. Preheat to 180 C. 2. Mix 2 cups flour, 1 tsp salt, 3 eggs!!\r\n")
+                            << QByteArray("5481606985259676933205030");
+}
+
+void PeriodFinderTest::findsPeriodOfShortUnusualTexts()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, key);
+    const QByteArray cipher = DigitKey::encipher(plain.left(64), DigitKey::shiftValues(key)).text;
+    const QList<PeriodScore> ranking = PeriodFinder().rank(cipher);
+    QCOMPARE(ranking.first().period, int(key.size()));
+    QCOMPARE(ranking.first().decodeSteps, 0);
 }
 
 void PeriodFinderTest::shortTexts()
