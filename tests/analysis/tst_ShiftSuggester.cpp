@@ -172,7 +172,6 @@ void ShiftSuggesterTest::timeBudgetIsHonoured()
                             .arg(budgetedMs).arg(budget).arg(latticeMs).arg(unlimitedMs)));
 }
 
-
 // The search over mirrored keys comes before the time budget is looked at,
 // so nothing cuts it. At the longest period, with its 28 mirror axes, it
 // costs a few times the lattices of the free search (about 6 here), not a
