@@ -42,12 +42,15 @@ double processorMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-bool findsPeriod(Bench& bench, const QByteArray& cipher, int period, int steps, double* ms)
+bool findsPeriod(Bench& bench, const QByteArray& cipher, int period, int steps, double* ms,
+                 QList<PeriodScore>* ranked = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
     const QList<PeriodScore> ranking = bench.finder.rank(cipher);
     *ms = msSince(timer);
+    if (ranked)
+        *ranked = ranking;
     return !ranking.isEmpty() && ranking.first().period == period && ranking.first().decodeSteps == steps;
 }
 
@@ -248,12 +251,10 @@ Tally periodsOnly(Bench& bench, const Options& options, int perPosition)
             const QList<int> key = bench.key(period, digitsOfTrial(trial));
             const qsizetype length = std::max(qsizetype(perPosition) * period, shortestPeriodText);
             const QByteArray cipher = Bench::encipher(bench.passage(length), key);
-            QElapsedTimer timer;
-            timer.start();
-            const QList<PeriodScore> ranking = bench.finder.rank(cipher);
-            const double ms = msSince(timer);
             const int right = smallestPeriod(key);
-            const bool found = ranking.first().period == right && ranking.first().decodeSteps == 0;
+            double ms = 0;
+            QList<PeriodScore> ranking;
+            const bool found = findsPeriod(bench, cipher, right, 0, &ms, &ranking);
             tally.add(found, ms);
             if (found)
                 continue;
