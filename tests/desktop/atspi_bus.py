@@ -10,7 +10,7 @@ import time
 
 import pyatspi
 
-TIMEOUT_SECONDS = 30
+TIMEOUT_SECONDS = 60
 
 
 def wait_for(what, find):

@@ -28,10 +28,21 @@ openbox >"$log" 2>&1 &
 manager=$!
 trap 'kill "$manager" 2>/dev/null || true; rm -f "$log"' EXIT
 
-# The window manager is ready once it names itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# The window manager is ready once it names itself on the root window; on a
+# busy machine that may take many seconds. Without it the test would run on a
+# bare display and fail for reasons of its own, so it stops here instead.
+ready=false
+for _ in $(seq 600); do
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    ready=true
+    break
+  fi
   sleep 0.1
 done
+if [ "$ready" != true ]; then
+  echo "openbox did not start within 60 s:" >&2
+  cat "$log" >&2
+  exit 1
+fi
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$@"

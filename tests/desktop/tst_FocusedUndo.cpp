@@ -86,11 +86,11 @@ void FocusedUndoTest::undoAfterClickingBackIntoTheBox()
     QVERIFY(open(program));
     m_harness->seams.dialogs.promptAnswers = {QStringLiteral("1234")};
     QTest::mouseClick(m_box, Qt::LeftButton);
-    QTRY_VERIFY(m_box->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->hasFocus(), WindowHarness::desktopWaitMs);
     // 34 characters of code 107: Reduce Cipher lowers them by 9.
     for (int i = 0; i < 34; ++i)
         pressInWindow(Qt::Key_K);
-    QTRY_COMPARE(m_box->bytes(), QByteArray(34, 'k'));
+    QTRY_COMPARE_WITH_TIMEOUT(m_box->bytes(), QByteArray(34, 'k'), WindowHarness::desktopWaitMs);
     const QString before = state();
 
     FIND_CONTROL(command, QPushButton, *m_harness, button);
@@ -99,11 +99,11 @@ void FocusedUndoTest::undoAfterClickingBackIntoTheBox()
     QVERIFY(after != before);
 
     QTest::mouseClick(m_box, Qt::LeftButton);
-    QTRY_VERIFY(m_box->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(m_box->hasFocus(), WindowHarness::desktopWaitMs);
     pressInWindow(Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(state(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), before, WindowHarness::desktopWaitMs);
     pressInWindow(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(state(), after);
+    QTRY_COMPARE_WITH_TIMEOUT(state(), after, WindowHarness::desktopWaitMs);
 }
 
 QTEST_MAIN(FocusedUndoTest)

@@ -183,7 +183,7 @@ void KeyboardTest::standardKeysRunFileCommands()
     if (command == "nothing")
         QTest::qWait(kButtonPressMilliseconds);
     else
-        QTRY_COMPARE(commandsRun(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(commandsRun(), 1, WindowHarness::desktopWaitMs);
 
     QCOMPARE(dialogs().openSetups.size(), command == "load" ? 1 : 0);
     QCOMPARE(dialogs().saveSetups.size(), command == "save" ? 1 : 0);

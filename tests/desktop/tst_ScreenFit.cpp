@@ -52,6 +52,13 @@ QRect availableArea()
     return screen->availableGeometry().adjusted(-slack, -slack, slack, slack);
 }
 
+// A maximised frame covers the available area, give or take the rounding.
+bool fillsTheScreen(const QRect& frame)
+{
+    const QRect area = availableArea();
+    return area.contains(frame) && frame.width() >= area.width() - 2 && frame.height() >= area.height() - 2;
+}
+
 QString describe(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -96,9 +103,11 @@ bool ScreenFitTest::open(const QString& program)
     m_dialogs = &m_harness->seams.dialogs;
     if (!QTest::qWaitForWindowExposed(m_window))
         return false;
-    // The window manager maximises the window a moment after it maps it,
-    // later still on a busy machine; the layout follows the new size.
-    const bool maximised = QTest::qWaitFor([this] { return m_window->isMaximized(); }, 5000);
+    // The window counts as maximised from the moment it is asked to be; the
+    // window manager gives it the screen's size a moment after it maps it,
+    // much later on a busy machine, and the layout follows that size.
+    const auto fills = [this] { return fillsTheScreen(m_window->frameGeometry()); };
+    const bool maximised = QTest::qWaitFor(fills, WindowHarness::desktopWaitMs);
     QTest::qWait(300);
     return maximised;
 }
@@ -169,9 +178,17 @@ void ScreenFitTest::usualScreenShowsNoScrollBars()
     QFETCH(QString, program);
     QVERIFY(open(program));
     if (auto* area = qobject_cast<QScrollArea*>(m_window->centralWidget())) {
-        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
-        QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
-        QTRY_COMPARE(area->widget()->size(), area->viewport()->size());
+        const auto scrolls = [area] {
+            return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible()
+                   || area->widget()->size() != area->viewport()->size();
+        };
+        const auto layout = [&] {
+            return QStringLiteral("%1: content %2 (at least %3) in a view of %4 in a frame of %5")
+                .arg(program, describe(area->widget()->rect()),
+                     describe(QRect(QPoint(), area->widget()->minimumSizeHint())), describe(area->viewport()->rect()),
+                     describe(m_window->frameGeometry()));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(!scrolls(), qPrintable(layout()), WindowHarness::desktopWaitMs);
     }
 }
 

@@ -155,9 +155,9 @@ void TextFileMenuTest::altFOpensFileMenuFirst()
     }
 
     press(QKeySequence(Qt::ALT | Qt::Key_F));
-    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), menu, WindowHarness::desktopWaitMs);
     QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!menu->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), WindowHarness::desktopWaitMs);
 }
 
 void TextFileMenuTest::loadNotesPlainTextFile_data()

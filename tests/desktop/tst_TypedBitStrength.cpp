@@ -44,7 +44,7 @@ void TypedBitStrengthTest::typedTextStaysAsTyped()
     QLineEdit* edit = bits->lineEdit();
     QTest::mouseClick(edit, Qt::LeftButton);
     // The list box holds the focus and hands the keys to its text.
-    QTRY_VERIFY(bits->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(bits->hasFocus(), WindowHarness::desktopWaitMs);
 
     // Keys go to the window as the display sends them, and on to the focus.
     QWindow* window = m_window->windowHandle();

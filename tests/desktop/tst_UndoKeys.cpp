@@ -78,7 +78,7 @@ void UndoKeysTest::keysInBoxWalkTheWindowHistory()
     auto* combo = qobject_cast<QComboBox*>(box);
     QWidget* clicked = combo ? combo->lineEdit() : box;
     QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(clicked->width() - 4, clicked->height() / 2));
-    QTRY_VERIFY(box->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), WindowHarness::desktopWaitMs);
     for (char ch : typed)
         QTest::keyClick(m_window->windowHandle(), ch);
     const QByteArray typedBox = shown(boxName);

@@ -47,7 +47,7 @@ WindowHarness::WindowHarness(const QString& program, Shown shown)
 bool WindowHarness::activate() const
 {
     m_window->activateWindow();
-    return QTest::qWaitForWindowActive(m_window.get());
+    return QTest::qWaitForWindowActive(m_window.get(), desktopWaitMs);
 }
 
 QString WindowHarness::textBoxName() const

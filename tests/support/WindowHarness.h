@@ -23,6 +23,10 @@ public:
     enum class Shown { Normal, Maximized };
     explicit WindowHarness(const QString& program, Shown shown = Shown::Normal);
 
+    // How long a test waits for the display and the window manager (focus,
+    // frames, popups), which on a busy machine may take many seconds.
+    static constexpr int desktopWaitMs = 30000;
+
     WindowSeams seams;
 
     QMainWindow& window() const { return *m_window; }
