@@ -15,15 +15,18 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
 constexpr float candidateMargin = 40.0f;
 constexpr int shiftCount = DigitKey::kShiftCount;
 
-// Per period, places beyond this many (a very short crib fits almost
-// anywhere) are not completed: those whose fixed shifts alone read worst go.
-constexpr int mostPlacesPerPeriod = 64;
+// Places beyond this many, over all the periods tried, are not completed (a
+// short crib fits almost anywhere, and under every period the places run
+// into thousands): those whose fixed shifts alone read worst go.
+constexpr std::size_t mostPlacesCompleted = 64;
 
 // The places that rank best after the first completion are completed again
 // from more starts; below this many characters per key position the beam's
@@ -33,6 +36,15 @@ constexpr std::size_t placesWithEveryStart = 8;
 // nearly every shift, and the exact search under the crib's shifts (whose
 // cost grows with the text) adds nothing.
 constexpr qsizetype exactBelowPerPosition = 16;
+// From this many characters per key position on, the pair lattice's key is
+// right nearly everywhere: the places are first ranked with it as it stands,
+// and only the best ones are refined.
+constexpr qsizetype refinedBelowPerPosition = 16;
+// From this many characters per key position on, the completion changes one
+// key position at a time, as the free key search does: the pair lattice's
+// key is then wrong in a position or two at most, and moving two positions
+// together costs most on a long text.
+constexpr qsizetype singleMovesFromPerPosition = 8;
 constexpr qsizetype beamBelowPerPosition = 4;
 constexpr int beamWidth = 100;
 constexpr int beamKeys = 3;
@@ -90,18 +102,7 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
 {
     if (crib.isEmpty() || crib.size() > cipherText.size())
         return {};
-    std::vector<Found> found;
-    for (int period : periods) {
-        if (period < 1)
-            continue;
-        KeyRefiner refiner(m_model, cipherText, period);
-        for (Fit& fit : fitsOf(cipherText, crib, period, refiner)) {
-            refiner.setFixed(fit.fixed);
-            const QList<int> shifts = refiner.refined(fit.shifts);
-            const double score = refiner.score(shifts) - freeDigitCost(fit.fixed);
-            found.push_back({{fit.position, period, shifts, score}, std::move(fit)});
-        }
-    }
+    std::vector<Found> found = completedPlaces(cipherText, bestFits(cipherText, crib, periods));
     const auto byScore = [](const Found& a, const Found& b) { return a.place.score > b.place.score; };
     std::stable_sort(found.begin(), found.end(), byScore);
     // The places that rank best are completed again from more starts: on
@@ -122,30 +123,66 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
     return places;
 }
 
-// Per period, the places where the crib fits, with the pair lattice's key
-// and the crib's shifts put in; the best mostPlacesPerPeriod of them.
-std::vector<CribPlacer::Fit> CribPlacer::fitsOf(const QByteArray& cipherText, const QByteArray& crib, int period,
-                                                KeyRefiner& refiner) const
+// The places where the crib fits under any of the periods, with the pair
+// lattice's key and the crib's shifts put in, scored as the places are ranked
+// in the end; the best mostPlacesCompleted of them, grouped by period.
+std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, const QByteArray& crib,
+                                                  const QList<int>& periods) const
 {
-    const QList<int> start = ShiftLattice(m_model, cipherText, period, candidateMargin).bestShifts();
     std::vector<Fit> fits;
-    for (qsizetype position = 0; position + crib.size() <= cipherText.size(); ++position) {
-        Fit fit{position, start, {}, 0};
-        if (!fixesKey(cipherText, crib, position, period, fit.shifts, fit.fixed))
+    std::set<int> tried;
+    for (int period : periods) {
+        if (period < 1 || !tried.insert(period).second)
             continue;
-        fit.score = refiner.score(fit.shifts);
-        fits.push_back(std::move(fit));
+        KeyRefiner refiner = refinerFor(cipherText, period);
+        const QList<int> start = ShiftLattice(m_model, cipherText, period, candidateMargin).bestShifts();
+        for (qsizetype position = 0; position + crib.size() <= cipherText.size(); ++position) {
+            Fit fit{position, period, start, {}, 0};
+            if (!fixesKey(cipherText, crib, position, period, fit.shifts, fit.fixed))
+                continue;
+            fit.score = refiner.score(fit.shifts) - freeDigitCost(fit.fixed);
+            fits.push_back(std::move(fit));
+        }
     }
     std::stable_sort(fits.begin(), fits.end(), [](const Fit& a, const Fit& b) { return a.score > b.score; });
-    fits.resize(std::min(fits.size(), std::size_t(mostPlacesPerPeriod)));
+    fits.resize(std::min(fits.size(), mostPlacesCompleted));
+    std::stable_sort(fits.begin(), fits.end(), [](const Fit& a, const Fit& b) { return a.period < b.period; });
     return fits;
+}
+
+// Each place with the key refined around the crib's shifts; on a long text
+// the pair lattice's key stands as it is.
+std::vector<CribPlacer::Found> CribPlacer::completedPlaces(const QByteArray& cipherText, std::vector<Fit> fits) const
+{
+    std::vector<Found> found;
+    std::optional<KeyRefiner> refiner;
+    int refinerPeriod = 0;
+    for (Fit& fit : fits) {
+        if (fit.period != refinerPeriod) {
+            refiner.emplace(refinerFor(cipherText, fit.period));
+            refinerPeriod = fit.period;
+        }
+        refiner->setFixed(fit.fixed);
+        const bool refine = cipherText.size() < refinedBelowPerPosition * fit.period;
+        const QList<int> shifts = refine ? refiner->refined(fit.shifts) : fit.shifts;
+        const double score = refine ? refiner->score(shifts) - freeDigitCost(fit.fixed) : fit.score;
+        found.push_back({{fit.position, fit.period, shifts, score}, std::move(fit)});
+    }
+    return found;
+}
+
+KeyRefiner CribPlacer::refinerFor(const QByteArray& cipherText, int period) const
+{
+    KeyRefiner refiner(m_model, cipherText, period);
+    refiner.setPairMoves(cipherText.size() < singleMovesFromPerPosition * period);
+    return refiner;
 }
 
 void CribPlacer::deepen(const QByteArray& cipherText, Found& found, const QList<QList<int>>& freeStarts) const
 {
     const int period = found.place.period;
     const Fit& fit = found.fit;
-    KeyRefiner refiner(m_model, cipherText, period);
+    KeyRefiner refiner = refinerFor(cipherText, period);
     refiner.setFixed(fit.fixed);
     QList<QList<int>> starts;
     if (cipherText.size() < exactBelowPerPosition * period)

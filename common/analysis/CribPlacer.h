@@ -31,10 +31,12 @@ public:
                            int count) const;
 
 private:
-    // A place where the crib fits: the key with its shifts put in, which
-    // positions they fix, and how well the message reads with that key.
+    // A place where the crib fits under a period: the key with its shifts put
+    // in, which positions they fix, and how well the message reads with that
+    // key (less the free digits' cost).
     struct Fit {
         qsizetype position = 0;
+        int period = 0;
         QList<int> shifts;
         std::vector<bool> fixed;
         double score = 0;
@@ -44,7 +46,9 @@ private:
         Fit fit;
     };
 
-    std::vector<Fit> fitsOf(const QByteArray& cipherText, const QByteArray& crib, int period, KeyRefiner& refiner) const;
+    std::vector<Fit> bestFits(const QByteArray& cipherText, const QByteArray& crib, const QList<int>& periods) const;
+    std::vector<Found> completedPlaces(const QByteArray& cipherText, std::vector<Fit> fits) const;
+    KeyRefiner refinerFor(const QByteArray& cipherText, int period) const;
     void deepen(const QByteArray& cipherText, Found& found, const QList<QList<int>>& freeStarts) const;
     bool fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position, int period,
                   QList<int>& shifts, std::vector<bool>& fixed) const;

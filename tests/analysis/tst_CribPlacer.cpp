@@ -8,6 +8,27 @@
 
 #include <QTest>
 
+#include <ctime>
+
+namespace {
+
+QList<int> everyPeriod()
+{
+    QList<int> periods;
+    for (int period = 1; period <= DigitKey::kLongestPeriod; ++period)
+        periods << period;
+    return periods;
+}
+
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+}
+
 // Where a known piece of the plain text can stand, and which place wins.
 class CribPlacerTest : public QObject {
     Q_OBJECT
@@ -17,6 +38,7 @@ private slots:
     void placesOnlyWhereShiftsFit();
     void rightPlaceAndKeyComeFirst_data();
     void rightPlaceAndKeyComeFirst();
+    void shortCribUnderEveryPeriodEndsSoon();
 };
 
 void CribPlacerTest::placesOnlyWhereShiftsFit_data()
@@ -56,6 +78,10 @@ void CribPlacerTest::rightPlaceAndKeyComeFirst_data()
         << QByteArray("9081726354271828182845904523536028747135") << 80 << QList<int>{40};
     QTest::newRow("every period, 8 characters per position") << QByteArray("9081726354") << 80
                                                               << QList<int>{1, 2, 5, 10, 20, 30, 40};
+    // Long enough that most periods' places are ranked by the lattice's key
+    // before only the best are refined.
+    QTest::newRow("periods 1 to 57, 100 characters per position")
+        << QByteArray("9081726354") << 1000 << everyPeriod();
 }
 
 void CribPlacerTest::rightPlaceAndKeyComeFirst()
@@ -72,6 +98,20 @@ void CribPlacerTest::rightPlaceAndKeyComeFirst()
     QCOMPARE(places.first().position, qsizetype(5));
     QCOMPARE(places.first().period, int(shifts.size()));
     QCOMPARE(places.first().shifts, shifts);
+}
+
+// A word of three letters fits thousands of places under the 57 periods of a
+// long message; completing every one of them took minutes, with the window
+// waiting. Only the places that read best are completed.
+void CribPlacerTest::shortCribUnderEveryPeriodEndsSoon()
+{
+    const QByteArray plain = englishPassage().left(1000);
+    const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues("9081726354")).text;
+    const double start = processorSeconds();
+    const QList<CribPlace> places = CribPlacer().place(cipher, "the", everyPeriod(), 20);
+    const double seconds = processorSeconds() - start;
+    QCOMPARE(places.size(), 20);
+    QVERIFY2(seconds < 15, qPrintable(QStringLiteral("%1 s of processor time").arg(seconds)));
 }
 
 QTEST_GUILESS_MAIN(CribPlacerTest)
