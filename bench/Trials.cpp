@@ -220,6 +220,44 @@ void printSuggestTimes(Bench& bench)
     }
 }
 
+// Place Known Text with no period set: a crib from the plain text placed
+// under every period, as the workbench places it.
+void printCribTimes(Bench& bench)
+{
+    constexpr int runs = 2;
+    const qsizetype lengths[] = {64, 256, 512, 1000, 2000, 4000};
+    const int periods[] = {13, 41};
+    QList<int> everyPeriod;
+    for (int period = 1; period <= longestPeriod; ++period)
+        everyPeriod << period;
+    std::printf("\nPlace Known Text under every period 1-57: ms per crib over keys of 13 and 41 digits (%d runs each), "
+                "wall clock and processor time; right place and period first\n\n", runs);
+    std::printf("| characters | crib | mean | slowest | processor mean | processor slowest | place first |\n"
+                "|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (qsizetype length : lengths) {
+        for (qsizetype cribLength : {3, 8}) {
+            Tally places, processor;
+            for (int period : periods) {
+                for (int run = 0; run < runs; ++run) {
+                    const QByteArray plain = bench.passage(length);
+                    const QByteArray cipher = Bench::encipher(plain, bench.key(period, digitsOfTrial(run)));
+                    const qsizetype at = bench.randomBelow(length - cribLength + 1);
+                    QElapsedTimer timer;
+                    timer.start();
+                    const double start = processorMs();
+                    const QList<CribPlace> found = bench.placer.place(cipher, plain.mid(at, cribLength), everyPeriod, 1);
+                    const bool first = !found.isEmpty() && found.first().position == at && found.first().period == period;
+                    places.add(first, msSince(timer));
+                    processor.add(first, processorMs() - start);
+                }
+            }
+            std::printf("| %lld | %lld | %.1f | %.1f | %.1f | %.1f | %d/%d |\n", (long long)length,
+                        (long long)cribLength, places.meanMs(), places.slowest, processor.meanMs(), processor.slowest,
+                        places.hits, places.trials);
+        }
+    }
+}
+
 Tally keysOnly(Bench& bench, const Options& options, int perPosition, const ShiftSuggester& suggester)
 {
     Tally tally;

@@ -13,6 +13,7 @@ void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures
 void printRiffles(Bench& bench, const Options& options);
 void printLongTexts(Bench& bench);
 void printSuggestTimes(Bench& bench);
+void printCribTimes(Bench& bench);
 // The period trials alone, at perPosition characters per key position (at
 // least 64 characters); each miss is told on standard error.
 Tally periodsOnly(Bench& bench, const Options& options, int perPosition);

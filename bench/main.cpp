@@ -28,9 +28,9 @@
 // search out; --ablation on prints only the table of the key search with
 // each part left out in turn; --budget sets the key search's time budget
 // (ShiftSuggester::defaultTimeBudget unless given); --times on prints only
-// the time of Suggest Shifts over message lengths, --cribs on only the crib
-// trials and --doubled on only the doubled-key trials (both together: the
-// two).
+// the time of Suggest Shifts and of a crib placed under every period over
+// message lengths, --cribs on only the crib trials and --doubled on only the
+// doubled-key trials (both together: the two).
 
 #include "Bench.h"
 #include "BenchOptions.h"
@@ -90,6 +90,7 @@ int main(int argc, char* argv[])
         if (options.timesOnly) {
             std::printf("\n## Left out: %s\n", qPrintable(kinds[k].name));
             printSuggestTimes(bench);
+            printCribTimes(bench);
             continue;
         }
         if (options.cribsOnly || options.doubledOnly) {
@@ -124,6 +125,7 @@ int main(int argc, char* argv[])
         std::printf("\n## Left out: %s (%lld characters)\n", qPrintable(kinds[k].name), (long long)textOfKind[k].size());
         printLongTexts(bench);
         printSuggestTimes(bench);
+        printCribTimes(bench);
         if (all.empty())
             printRiffles(bench, options);
         KindFigures figures;

@@ -36,10 +36,12 @@ constexpr std::size_t placesWithEveryStart = 8;
 // nearly every shift, and the exact search under the crib's shifts (whose
 // cost grows with the text) adds nothing.
 constexpr qsizetype exactBelowPerPosition = 16;
-// From this many characters per key position on, the pair lattice's key is
-// right nearly everywhere: the places are first ranked with it as it stands,
-// and only the best ones are refined.
+// From this many characters per key position on, the lattices' keys are
+// right nearly everywhere: the places are ranked with them as they stand.
 constexpr qsizetype refinedBelowPerPosition = 16;
+// Under such a period only this many places are scored: those whose shifts
+// differ least from the lattice's key.
+constexpr std::size_t mostAgreeingPlaces = 8;
 // From this many characters per key position on, the completion changes one
 // key position at a time, as the free key search does: the pair lattice's
 // key is then wrong in a position or two at most, and moving two positions
@@ -134,13 +136,19 @@ std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, 
     for (int period : periods) {
         if (period < 1 || !tried.insert(period).second)
             continue;
-        KeyRefiner refiner = refinerFor(cipherText, period);
         const QList<int> start = ShiftLattice(m_model, cipherText, period, candidateMargin).bestShifts();
+        std::vector<Fit> periodFits;
         for (qsizetype position = 0; position + crib.size() <= cipherText.size(); ++position) {
             Fit fit{position, period, start, {}, 0};
-            if (!fixesKey(cipherText, crib, position, period, fit.shifts, fit.fixed))
-                continue;
-            fit.score = refiner.score(fit.shifts) - freeDigitCost(fit.fixed);
+            if (fixesKey(cipherText, crib, position, period, fit.shifts, fit.fixed))
+                periodFits.push_back(std::move(fit));
+        }
+        if (cipherText.size() >= refinedBelowPerPosition * period)
+            keepAgreeing(periodFits, start);
+        KeyRefiner refiner = refinerFor(cipherText, period);
+        const double startScore = refiner.score(start);
+        for (Fit& fit : periodFits) {
+            fit.score = refiner.scoreChanged(startScore, fit.shifts, fit.fixed) - freeDigitCost(fit.fixed);
             fits.push_back(std::move(fit));
         }
     }
@@ -148,6 +156,29 @@ std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, 
     fits.resize(std::min(fits.size(), mostPlacesCompleted));
     std::stable_sort(fits.begin(), fits.end(), [](const Fit& a, const Fit& b) { return a.period < b.period; });
     return fits;
+}
+
+// Where the lattice's key is right nearly everywhere, a place whose shifts
+// differ from it reads worse for every shift that differs: only the places
+// with the fewest such shifts are kept, before any is scored (a short crib
+// fits hundreds of places of a long message under every period).
+void CribPlacer::keepAgreeing(std::vector<Fit>& fits, const QList<int>& start)
+{
+    const auto differing = [&start](const Fit& fit) {
+        int count = 0;
+        for (qsizetype position = 0; position < start.size(); ++position)
+            count += fit.fixed[position] && fit.shifts[position] != start[position];
+        return count;
+    };
+    std::vector<std::pair<int, std::size_t>> order;
+    for (std::size_t k = 0; k < fits.size(); ++k)
+        order.emplace_back(differing(fits[k]), k);
+    std::stable_sort(order.begin(), order.end());
+    order.resize(std::min(order.size(), mostAgreeingPlaces));
+    std::vector<Fit> kept;
+    for (const auto& [count, k] : order)
+        kept.push_back(std::move(fits[k]));
+    fits = std::move(kept);
 }
 
 // Each place with the key refined around the crib's shifts; on a long text
@@ -189,8 +220,9 @@ void CribPlacer::deepen(const QByteArray& cipherText, Found& found, const QList<
         starts << completed(cipherText, fit.position, period, fit.shifts, fit.fixed);
     for (const QList<int>& freeStart : freeStarts)
         starts << withFixed(freeStart, fit.shifts, fit.fixed);
+    const bool refine = cipherText.size() < refinedBelowPerPosition * period;
     for (const QList<int>& start : starts) {
-        const QList<int> shifts = refiner.refined(start);
+        const QList<int> shifts = refine ? refiner.refined(start) : start;
         const double score = refiner.score(shifts) - freeDigitCost(fit.fixed);
         if (score > found.place.score)
             found.place = {fit.position, period, shifts, score};

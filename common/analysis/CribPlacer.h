@@ -47,6 +47,7 @@ private:
     };
 
     std::vector<Fit> bestFits(const QByteArray& cipherText, const QByteArray& crib, const QList<int>& periods) const;
+    static void keepAgreeing(std::vector<Fit>& fits, const QList<int>& start);
     std::vector<Found> completedPlaces(const QByteArray& cipherText, std::vector<Fit> fits) const;
     KeyRefiner refinerFor(const QByteArray& cipherText, int period) const;
     void deepen(const QByteArray& cipherText, Found& found, const QList<QList<int>>& freeStarts) const;

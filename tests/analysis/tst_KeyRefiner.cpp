@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <random>
 
 class KeyRefinerTest : public QObject {
@@ -18,6 +19,8 @@ private slots:
     void neverLowersTheScore();
     void keepsFixedAndMirroredPositions();
     void stopsWhenTheDeadlineHasPassed();
+    void changedScoreEqualsTheWholeScore_data();
+    void changedScoreEqualsTheWholeScore();
 };
 
 namespace {
@@ -95,6 +98,45 @@ void KeyRefinerTest::stopsWhenTheDeadlineHasPassed()
     QVERIFY(refiner.refined(start) != start);
     refiner.setDeadline(QDeadlineTimer(0));
     QCOMPARE(refiner.refined(start), start);
+}
+
+void KeyRefinerTest::changedScoreEqualsTheWholeScore_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("length");
+    QTest::newRow("period 1, every character changes") << 1 << 30;
+    QTest::newRow("period 3, contexts span the whole ring") << 3 << 60;
+    QTest::newRow("period 19, 10 characters per position") << 19 << 190;
+    QTest::newRow("period 57, shorter than the period") << 57 << 40;
+}
+
+// Scoring only the characters that changed positions reach gives what
+// scoring the whole text gives, and leaves the last scored key in place.
+void KeyRefinerTest::changedScoreEqualsTheWholeScore()
+{
+    QFETCH(int, period);
+    QFETCH(int, length);
+    std::mt19937 random(period + length);
+    const QByteArray cipher = DigitKey::encipher(englishPassage().mid(100, length), randomKey(random, period)).text;
+    KeyRefiner refiner(EnglishModel::standard(), cipher, period);
+    std::bernoulli_distribution marked(0.3);
+    for (int trial = 0; trial < 20; ++trial) {
+        const QList<int> base = randomKey(random, period);
+        QList<int> other = randomKey(random, period);
+        std::vector<bool> changed(period);
+        for (int position = 0; position < period; ++position) {
+            changed[position] = marked(random);
+            if (!changed[position])
+                other[position] = base[position];
+        }
+        const double baseScore = refiner.score(base);
+        const double otherScore = refiner.scoreChanged(baseScore, other, changed);
+        const double again = refiner.scoreChanged(baseScore, other, changed);
+        const double whole = refiner.score(other);
+        QVERIFY2(std::abs(otherScore - whole) < 1e-6 * std::max(1.0, std::abs(whole)),
+                 qPrintable(QStringLiteral("trial %1: %2 against %3").arg(trial).arg(otherScore).arg(whole)));
+        QCOMPARE(again, otherScore);
+    }
 }
 
 QTEST_GUILESS_MAIN(KeyRefinerTest)
