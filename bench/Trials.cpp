@@ -245,8 +245,10 @@ void printCribTimes(Bench& bench)
                     QElapsedTimer timer;
                     timer.start();
                     const double start = processorMs();
-                    const QList<CribPlace> found = bench.placer.place(cipher, plain.mid(at, cribLength), everyPeriod, 1);
-                    const bool first = !found.isEmpty() && found.first().position == at && found.first().period == period;
+                    const QByteArray crib = plain.mid(at, cribLength);
+                    const QList<CribPlace> found = bench.placer.place(cipher, crib, everyPeriod, 1);
+                    const bool first
+                        = !found.isEmpty() && found.first().position == at && found.first().period == period;
                     places.add(first, msSince(timer));
                     processor.add(first, processorMs() - start);
                 }
