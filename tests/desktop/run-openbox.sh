@@ -18,7 +18,16 @@ if [ -z "${VEX_OPENBOX_DISPLAY:-}" ]; then
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh as root" >&2; exit 1; }
   done
   export VEX_OPENBOX_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$screen" "$scale" "$@"
+  # Now and then a fresh virtual display refuses the window manager's
+  # connection; that says nothing of the program, so the run starts again on
+  # a new one.
+  for attempt in 1 2 3; do
+    status=0
+    xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$screen" "$scale" "$@" || status=$?
+    [ "$status" -eq 75 ] || exit "$status"
+    echo "the virtual display refused openbox (attempt $attempt); starting another" >&2
+  done
+  exit 1
 fi
 
 # openbox writes to a log, not to the test's output: a process left holding
@@ -37,11 +46,13 @@ for _ in $(seq 600); do
     ready=true
     break
   fi
+  kill -0 "$manager" 2>/dev/null || break
   sleep 0.1
 done
 if [ "$ready" != true ]; then
-  echo "openbox did not start within 60 s:" >&2
+  echo "openbox did not start:" >&2
   cat "$log" >&2
+  grep -q "Failed to open the display" "$log" && exit 75
   exit 1
 fi
 
