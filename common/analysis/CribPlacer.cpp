@@ -32,13 +32,11 @@ constexpr std::size_t mostPlacesCompleted = 64;
 // from more starts; below this many characters per key position the beam's
 // free keys are among them, as in the free key search.
 constexpr std::size_t placesWithEveryStart = 8;
-// From this many characters per key position on, the free keys settle
-// nearly every shift, and the exact search under the crib's shifts (whose
-// cost grows with the text) adds nothing.
-constexpr qsizetype exactBelowPerPosition = 16;
 // From this many characters per key position on, the lattices' keys are
-// right nearly everywhere: the places are ranked with them as they stand.
-constexpr qsizetype refinedBelowPerPosition = 16;
+// right nearly everywhere: the places are ranked with them as they stand,
+// and the exact search under the crib's shifts (whose cost grows with the
+// text) adds nothing.
+constexpr qsizetype settledFromPerPosition = 16;
 // Under such a period only this many places are scored: those whose shifts
 // differ least from the lattice's key.
 constexpr std::size_t mostAgreeingPlaces = 8;
@@ -59,6 +57,11 @@ std::vector<int> unknownsFrom(int first, int period)
     for (int position = 0; position < period; ++position)
         unknownOf[position] = (position - first + period) % period;
     return unknownOf;
+}
+
+bool settled(const QByteArray& cipherText, int period)
+{
+    return cipherText.size() >= settledFromPerPosition * period;
 }
 
 double freeDigitCost(const std::vector<bool>& fixed)
@@ -143,7 +146,9 @@ std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, 
             if (fixesKey(cipherText, crib, position, period, fit.shifts, fit.fixed))
                 periodFits.push_back(std::move(fit));
         }
-        if (cipherText.size() >= refinedBelowPerPosition * period)
+        if (periodFits.empty())
+            continue;
+        if (settled(cipherText, period))
             keepAgreeing(periodFits, start);
         KeyRefiner refiner = refinerFor(cipherText, period);
         const double startScore = refiner.score(start);
@@ -194,7 +199,7 @@ std::vector<CribPlacer::Found> CribPlacer::completedPlaces(const QByteArray& cip
             refinerPeriod = fit.period;
         }
         refiner->setFixed(fit.fixed);
-        const bool refine = cipherText.size() < refinedBelowPerPosition * fit.period;
+        const bool refine = !settled(cipherText, fit.period);
         const QList<int> shifts = refine ? refiner->refined(fit.shifts) : fit.shifts;
         const double score = refine ? refiner->score(shifts) - freeDigitCost(fit.fixed) : fit.score;
         found.push_back({{fit.position, fit.period, shifts, score}, std::move(fit)});
@@ -216,11 +221,11 @@ void CribPlacer::deepen(const QByteArray& cipherText, Found& found, const QList<
     KeyRefiner refiner = refinerFor(cipherText, period);
     refiner.setFixed(fit.fixed);
     QList<QList<int>> starts;
-    if (cipherText.size() < exactBelowPerPosition * period)
+    if (!settled(cipherText, period))
         starts << completed(cipherText, fit.position, period, fit.shifts, fit.fixed);
     for (const QList<int>& freeStart : freeStarts)
         starts << withFixed(freeStart, fit.shifts, fit.fixed);
-    const bool refine = cipherText.size() < refinedBelowPerPosition * period;
+    const bool refine = !settled(cipherText, period);
     for (const QList<int>& start : starts) {
         const QList<int> shifts = refine ? refiner.refined(start) : start;
         const double score = refiner.score(shifts) - freeDigitCost(fit.fixed);
