@@ -29,8 +29,8 @@ ShiftButtons::ShiftButtons(int firstPair, int lastPair, QWidget* parent) : QWidg
 void ShiftButtons::addPair(int position, int column)
 {
     QPushButton* minus
-        = createNamedButton(ControlNames::minusButtonName(position), ControlNames::minusCaption(position));
-    QPushButton* plus = createNamedButton(ControlNames::plusButtonName(position), ControlNames::plusCaption(position));
+        = createNamedButton(ControlNames::minusButtonName(position), ControlNames::minusCaption(position), this);
+    QPushButton* plus = createNamedButton(ControlNames::plusButtonName(position), ControlNames::plusCaption(position), this);
     auto* grid = static_cast<QGridLayout*>(layout());
     grid->addWidget(minus, ControlNames::buttonRow(position), column);
     grid->addWidget(plus, ControlNames::buttonRow(position), column + 1);

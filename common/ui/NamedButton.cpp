@@ -6,9 +6,9 @@
 
 #include <QPushButton>
 
-QPushButton* createNamedButton(const QString& name, const QString& caption)
+QPushButton* createNamedButton(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAccessibleName(caption.trimmed());
     return button;

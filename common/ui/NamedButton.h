@@ -7,7 +7,10 @@
 #include <QString>
 
 class QPushButton;
+class QWidget;
 
 // A push button with its control name and caption; screen readers read the
 // caption, without the blanks some captions carry.
-QPushButton* createNamedButton(const QString& name, const QString& caption);
+// A button made inside its parent does not first set itself up as a window
+// of its own, which saves memory and time when a window holds many of them.
+QPushButton* createNamedButton(const QString& name, const QString& caption, QWidget* parent = nullptr);
