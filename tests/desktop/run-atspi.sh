@@ -18,15 +18,9 @@ if [ -z "${VEX_ATSPI_SESSION:-}" ]; then
   done
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing: run scripts/setup.sh as root" >&2; exit 1; }
   export VEX_ATSPI_SESSION=1
-  # Now and then a fresh virtual display refuses the program's connection;
-  # that says nothing of the program, so the run starts again on a new one.
-  for attempt in 1 2 3; do
-    status=0
-    xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash "$0" "$@" || status=$?
-    [ "$status" -eq 75 ] || exit "$status"
-    echo "the virtual display refused the program (attempt $attempt); starting another" >&2
-  done
-  exit 1
+  source "$(dirname "$0")/fresh-display.sh"
+  on_fresh_display 1920x1080 "the program" dbus-run-session -- bash "$0" "$@"
+  exit 0
 fi
 
 # The launcher's folder differs between releases of at-spi2-core.

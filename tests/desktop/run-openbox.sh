@@ -18,16 +18,9 @@ if [ -z "${VEX_OPENBOX_DISPLAY:-}" ]; then
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh as root" >&2; exit 1; }
   done
   export VEX_OPENBOX_DISPLAY=1
-  # Now and then a fresh virtual display refuses the window manager's
-  # connection; that says nothing of the program, so the run starts again on
-  # a new one.
-  for attempt in 1 2 3; do
-    status=0
-    xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$screen" "$scale" "$@" || status=$?
-    [ "$status" -eq 75 ] || exit "$status"
-    echo "the virtual display refused openbox (attempt $attempt); starting another" >&2
-  done
-  exit 1
+  source "$(dirname "$0")/fresh-display.sh"
+  on_fresh_display "$screen" openbox bash "$0" "$screen" "$scale" "$@"
+  exit 0
 fi
 
 # openbox writes to a log, not to the test's output: a process left holding
