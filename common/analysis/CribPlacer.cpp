@@ -46,6 +46,10 @@ constexpr std::size_t mostAgreeingPlaces = 8;
 // together costs most on a long text.
 constexpr qsizetype singleMovesFromPerPosition = 8;
 constexpr qsizetype beamBelowPerPosition = 4;
+// A few thousand characters settle the key under every period, and more
+// would only cost time: the crib is looked for in the whole message, but the
+// lattices and the scores read only this many characters from its start.
+constexpr qsizetype scoredLength = 4096;
 constexpr int beamWidth = 100;
 constexpr int beamKeys = 3;
 
@@ -88,11 +92,15 @@ CribPlacer::CribPlacer(const EnglishModel& model)
 bool CribPlacer::fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position, int period,
                           QList<int>& shifts, std::vector<bool>& fixed) const
 {
+    const auto shiftAt = [&](qsizetype k) { return int(uchar(cipherText[position + k])) - int(uchar(crib[k])); };
+    // Most places fail on a shift out of range; that check alone is cheap.
+    for (qsizetype k = 0; k < crib.size(); ++k) {
+        if (shiftAt(k) < 0 || shiftAt(k) >= shiftCount)
+            return false;
+    }
     fixed.assign(period, false);
     for (qsizetype k = 0; k < crib.size(); ++k) {
-        const int shift = int(uchar(cipherText[position + k])) - int(uchar(crib[k]));
-        if (shift < 0 || shift >= shiftCount)
-            return false;
+        const int shift = shiftAt(k);
         const int keyPosition = int((position + k) % period);
         if (fixed[keyPosition] && shifts[keyPosition] != shift)
             return false;
@@ -107,7 +115,8 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
 {
     if (crib.isEmpty() || crib.size() > cipherText.size())
         return {};
-    std::vector<Found> found = completedPlaces(cipherText, bestFits(cipherText, crib, periods));
+    const QByteArray scored = cipherText.left(scoredLength);
+    std::vector<Found> found = completedPlaces(scored, bestFits(cipherText, scored, crib, periods));
     const auto byScore = [](const Found& a, const Found& b) { return a.place.score > b.place.score; };
     std::stable_sort(found.begin(), found.end(), byScore);
     // The places that rank best are completed again from more starts: on
@@ -118,8 +127,8 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
     for (std::size_t k = 0; k < found.size() && k < placesWithEveryStart; ++k) {
         const int period = found[k].place.period;
         if (!freeKeysOfPeriod.count(period))
-            freeKeysOfPeriod[period] = freeKeys(cipherText, period);
-        deepen(cipherText, found[k], freeKeysOfPeriod[period]);
+            freeKeysOfPeriod[period] = freeKeys(scored, period);
+        deepen(scored, found[k], freeKeysOfPeriod[period]);
     }
     std::stable_sort(found.begin(), found.end(), byScore);
     QList<CribPlace> places;
@@ -128,18 +137,19 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
     return places;
 }
 
-// The places where the crib fits under any of the periods, with the pair
-// lattice's key and the crib's shifts put in, scored as the places are ranked
-// in the end; the best mostPlacesCompleted of them, grouped by period.
-std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, const QByteArray& crib,
-                                                  const QList<int>& periods) const
+// The places of the whole message where the crib fits under any of the
+// periods, with the pair lattice's key and the crib's shifts put in, scored
+// on the scored start as the places are ranked in the end; the best
+// mostPlacesCompleted of them, grouped by period.
+std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, const QByteArray& scored,
+                                                  const QByteArray& crib, const QList<int>& periods) const
 {
     std::vector<Fit> fits;
     std::set<int> tried;
     for (int period : periods) {
         if (period < 1 || !tried.insert(period).second)
             continue;
-        const QList<int> start = ShiftLattice(m_model, cipherText, period, candidateMargin).bestShifts();
+        const QList<int> start = ShiftLattice(m_model, scored, period, candidateMargin).bestShifts();
         std::vector<Fit> periodFits;
         for (qsizetype position = 0; position + crib.size() <= cipherText.size(); ++position) {
             Fit fit{position, period, start, {}, 0};
@@ -148,9 +158,9 @@ std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, 
         }
         if (periodFits.empty())
             continue;
-        if (settled(cipherText, period))
+        if (settled(scored, period))
             keepAgreeing(periodFits, start);
-        KeyRefiner refiner = refinerFor(cipherText, period);
+        KeyRefiner refiner = refinerFor(scored, period);
         const double startScore = refiner.score(start);
         for (Fit& fit : periodFits) {
             fit.score = refiner.scoreChanged(startScore, fit.shifts, fit.fixed) - freeDigitCost(fit.fixed);

@@ -19,9 +19,11 @@ class KeyRefiner;
 // the key positions it covers; a place counts only where every shift is 0 to
 // 9 and two characters of one key position agree. The other key positions
 // are then completed with the model, and the places are ranked by how well
-// the whole message reads, less log 10 for each key digit the crib left free
-// (so that a multiple of the right period, with more digits to fit, does not
-// win by fitting the text more closely).
+// the message reads, less log 10 for each key digit the crib left free (so
+// that a multiple of the right period, with more digits to fit, does not win
+// by fitting the text more closely). The crib is looked for in the whole
+// message; keys and scores read its first 4,096 characters, which settle the
+// key under every period.
 class CribPlacer {
 public:
     explicit CribPlacer(const EnglishModel& model = EnglishModel::standard());
@@ -46,7 +48,8 @@ private:
         Fit fit;
     };
 
-    std::vector<Fit> bestFits(const QByteArray& cipherText, const QByteArray& crib, const QList<int>& periods) const;
+    std::vector<Fit> bestFits(const QByteArray& cipherText, const QByteArray& scored, const QByteArray& crib,
+                              const QList<int>& periods) const;
     static void keepAgreeing(std::vector<Fit>& fits, const QList<int>& start);
     std::vector<Found> completedPlaces(const QByteArray& cipherText, std::vector<Fit> fits) const;
     KeyRefiner refinerFor(const QByteArray& cipherText, int period) const;

@@ -39,6 +39,7 @@ private slots:
     void rightPlaceAndKeyComeFirst_data();
     void rightPlaceAndKeyComeFirst();
     void shortCribUnderEveryPeriodEndsSoon();
+    void longMessageCostsAboutWhatItsStartCosts();
 };
 
 void CribPlacerTest::placesOnlyWhereShiftsFit_data()
@@ -112,6 +113,37 @@ void CribPlacerTest::shortCribUnderEveryPeriodEndsSoon()
     const double seconds = processorSeconds() - start;
     QCOMPARE(places.size(), 20);
     QVERIFY2(seconds < 15, qPrintable(QStringLiteral("%1 s of processor time").arg(seconds)));
+}
+
+// The first few thousand characters settle the key under every period: a
+// crib far beyond them is still found, and the longest message costs little
+// more than its start (scoring all of it under 57 periods took seconds).
+void CribPlacerTest::longMessageCostsAboutWhatItsStartCosts()
+{
+    const QByteArray crib = "quixotic zephyr";
+    const qsizetype at = 60000;
+    QByteArray plain;
+    while (plain.size() < 65535)
+        plain += englishPassage();
+    plain.truncate(65535);
+    plain.replace(at, crib.size(), crib);
+    const QList<int> shifts = DigitKey::shiftValues("3141592653589");
+    const QByteArray cipher = DigitKey::encipher(plain, shifts).text;
+
+    const CribPlacer placer; // loads the model before the clock starts
+    double start = processorSeconds();
+    const QList<CribPlace> places = placer.place(cipher, crib, everyPeriod(), 5);
+    const double longSeconds = processorSeconds() - start;
+    start = processorSeconds();
+    placer.place(cipher.left(4096), crib.left(3), everyPeriod(), 5);
+    const double startSeconds = processorSeconds() - start;
+
+    QVERIFY(!places.isEmpty());
+    QCOMPARE(places.first().position, at);
+    QCOMPARE(places.first().period, int(shifts.size()));
+    QCOMPARE(places.first().shifts, shifts);
+    QVERIFY2(longSeconds < 2 * startSeconds,
+             qPrintable(QStringLiteral("%1 s for 65,535 characters, %2 s for 4,096").arg(longSeconds).arg(startSeconds)));
 }
 
 QTEST_GUILESS_MAIN(CribPlacerTest)
