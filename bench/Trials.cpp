@@ -225,13 +225,14 @@ void printSuggestTimes(Bench& bench)
 void printCribTimes(Bench& bench)
 {
     constexpr int runs = 2;
-    const qsizetype lengths[] = {64, 256, 512, 1000, 2000, 4000};
+    const qsizetype lengths[] = {64, 256, 512, 1000, 2000, 4000, 16000, 65535};
     const int periods[] = {13, 41};
     QList<int> everyPeriod;
     for (int period = 1; period <= longestPeriod; ++period)
         everyPeriod << period;
     std::printf("\nPlace Known Text under every period 1-57: ms per crib over keys of 13 and 41 digits (%d runs each), "
-                "wall clock and processor time; right place and period first\n\n", runs);
+                "wall clock and processor time; right period first, at a place where the crib stands in the "
+                "plain text\n\n", runs);
     std::printf("| characters | crib | mean | slowest | processor mean | processor slowest | place first |\n"
                 "|---:|---:|---:|---:|---:|---:|---:|\n");
     for (qsizetype length : lengths) {
@@ -247,8 +248,9 @@ void printCribTimes(Bench& bench)
                     const double start = processorMs();
                     const QByteArray crib = plain.mid(at, cribLength);
                     const QList<CribPlace> found = bench.placer.place(cipher, crib, everyPeriod, 1);
-                    const bool first
-                        = !found.isEmpty() && found.first().position == at && found.first().period == period;
+                    // Any place where the crib stands in the plain text is right.
+                    const bool first = !found.isEmpty() && found.first().period == period
+                                       && plain.mid(found.first().position, cribLength) == crib;
                     places.add(first, msSince(timer));
                     processor.add(first, processorMs() - start);
                 }
