@@ -8,6 +8,7 @@
 #include "DigitKey.h"
 #include "KeyBeam.h"
 #include "KeyRefiner.h"
+#include "KeySearchTuning.h"
 #include "ShiftLattice.h"
 #include "TiedLattice.h"
 #include "TripleLattice.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-constexpr float candidateMargin = 40.0f;
+using namespace KeySearchTuning;
+
 constexpr int shiftCount = DigitKey::kShiftCount;
 
 // Places beyond this many, over all the periods tried, are not completed (a
@@ -32,26 +34,11 @@ constexpr std::size_t mostPlacesCompleted = 64;
 // from more starts; below this many characters per key position the beam's
 // free keys are among them, as in the free key search.
 constexpr std::size_t placesWithEveryStart = 8;
-// From this many characters per key position on, the lattices' keys are
-// right nearly everywhere: the places are ranked with them as they stand,
-// and the exact search under the crib's shifts (whose cost grows with the
-// text) adds nothing.
-constexpr qsizetype settledFromPerPosition = 16;
-// Under such a period only this many places are scored: those whose shifts
-// differ least from the lattice's key.
+// Under a period with settledFromPerPosition characters per key position or
+// more, the places are ranked with the lattices' keys as they stand, and only
+// this many are scored: those whose shifts differ least from the lattice's
+// key.
 constexpr std::size_t mostAgreeingPlaces = 8;
-// From this many characters per key position on, the completion changes one
-// key position at a time, as the free key search does: the pair lattice's
-// key is then wrong in a position or two at most, and moving two positions
-// together costs most on a long text.
-constexpr qsizetype singleMovesFromPerPosition = 8;
-constexpr qsizetype beamBelowPerPosition = 4;
-// A few thousand characters settle the key under every period, and more
-// would only cost time: the crib is looked for in the whole message, but the
-// lattices and the scores read only this many characters from its start.
-constexpr qsizetype scoredLength = 4096;
-constexpr int beamWidth = 100;
-constexpr int beamKeys = 3;
 
 // The key positions numbered from the crib's first one on, so that the
 // lattice's first unknowns are the fixed shifts and close its ring.
@@ -115,7 +102,9 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
 {
     if (crib.isEmpty() || crib.size() > cipherText.size())
         return {};
-    const QByteArray scored = cipherText.left(scoredLength);
+    // The crib is looked for in the whole message; the lattices and the
+    // scores read its start, which settles the key.
+    const QByteArray scored = cipherText.left(settlingLength);
     std::vector<Found> found = completedPlaces(scored, bestFits(cipherText, scored, crib, periods));
     const auto byScore = [](const Found& a, const Found& b) { return a.place.score > b.place.score; };
     std::stable_sort(found.begin(), found.end(), byScore);
