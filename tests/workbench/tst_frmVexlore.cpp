@@ -10,6 +10,7 @@
 #include "WindowTest.h"
 #include "frmVexlore.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -47,6 +48,8 @@ void frmVexloreTest::opensWithTitleControlsAndPrompt()
     QCOMPARE(bits->currentText(), QStringLiteral("<<Select Encryption in Bits>>"));
     QCOMPARE(bits->count(), 57);
     QCOMPARE(bits->itemText(15), QStringLiteral("128 Bit Encryption"));
+    // Its drop-down list is built when first opened, not at every start.
+    QVERIFY(!bits->findChild<QAbstractItemView*>());
 
     const QList<std::pair<const char*, const char*>> captions = {
         {"cmdLoad", "Load File"}, {"cmdSave", "Save File"}, {"cmdApply", "Apply Digits and Decipher "},
