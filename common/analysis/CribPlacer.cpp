@@ -82,7 +82,8 @@ bool CribPlacer::fixesKey(const QByteArray& cipherText, const QByteArray& crib, 
     const auto shiftAt = [&](qsizetype k) { return int(uchar(cipherText[position + k])) - int(uchar(crib[k])); };
     // Most places fail on a shift out of range; that check alone is cheap.
     for (qsizetype k = 0; k < crib.size(); ++k) {
-        if (shiftAt(k) < 0 || shiftAt(k) >= shiftCount)
+        const int shift = shiftAt(k);
+        if (shift < 0 || shift >= shiftCount)
             return false;
     }
     fixed.assign(period, false);
@@ -193,14 +194,17 @@ std::vector<CribPlacer::Found> CribPlacer::completedPlaces(const QByteArray& cip
     std::optional<KeyRefiner> refiner;
     int refinerPeriod = 0;
     for (Fit& fit : fits) {
+        if (settled(cipherText, fit.period)) {
+            found.push_back({{fit.position, fit.period, fit.shifts, fit.score}, std::move(fit)});
+            continue;
+        }
         if (fit.period != refinerPeriod) {
             refiner.emplace(refinerFor(cipherText, fit.period));
             refinerPeriod = fit.period;
         }
         refiner->setFixed(fit.fixed);
-        const bool refine = !settled(cipherText, fit.period);
-        const QList<int> shifts = refine ? refiner->refined(fit.shifts) : fit.shifts;
-        const double score = refine ? refiner->score(shifts) - freeDigitCost(fit.fixed) : fit.score;
+        const QList<int> shifts = refiner->refined(fit.shifts);
+        const double score = refiner->score(shifts) - freeDigitCost(fit.fixed);
         found.push_back({{fit.position, fit.period, shifts, score}, std::move(fit)});
     }
     return found;
@@ -219,12 +223,12 @@ void CribPlacer::deepen(const QByteArray& cipherText, Found& found, const QList<
     const Fit& fit = found.fit;
     KeyRefiner refiner = refinerFor(cipherText, period);
     refiner.setFixed(fit.fixed);
+    const bool refine = !settled(cipherText, period);
     QList<QList<int>> starts;
-    if (!settled(cipherText, period))
+    if (refine)
         starts << completed(cipherText, fit.position, period, fit.shifts, fit.fixed);
     for (const QList<int>& freeStart : freeStarts)
         starts << withFixed(freeStart, fit.shifts, fit.fixed);
-    const bool refine = !settled(cipherText, period);
     for (const QList<int>& start : starts) {
         const QList<int> shifts = refine ? refiner.refined(start) : start;
         const double score = refiner.score(shifts) - freeDigitCost(fit.fixed);
