@@ -20,7 +20,7 @@ if [ -z "${VEX_ATSPI_SESSION:-}" ]; then
   export VEX_ATSPI_SESSION=1
   source "$(dirname "$0")/fresh-display.sh"
   on_fresh_display 1920x1080 "the program" dbus-run-session -- bash "$0" "$@"
-  exit 0
+  exit  # with on_fresh_display's status
 fi
 
 # The launcher's folder differs between releases of at-spi2-core.

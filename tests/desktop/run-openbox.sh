@@ -20,7 +20,7 @@ if [ -z "${VEX_OPENBOX_DISPLAY:-}" ]; then
   export VEX_OPENBOX_DISPLAY=1
   source "$(dirname "$0")/fresh-display.sh"
   on_fresh_display "$screen" openbox bash "$0" "$screen" "$scale" "$@"
-  exit 0
+  exit  # with on_fresh_display's status
 fi
 
 # openbox writes to a log, not to the test's output: a process left holding
