@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -33,6 +34,7 @@ namespace {
 constexpr QSize kUsualSize(1200, 640);
 constexpr int kGapBelowArea = 8;
 constexpr int kLeastBorder = 6;
+constexpr int kLeastListWidth = 280;
 
 enum Column { PeriodColumn, ScoreColumn, DecodeColumn, StrengthColumn, ColumnCount };
 
@@ -127,7 +129,7 @@ void frmPeriodChart::createControls()
     m_periods->setHeaderLabels({QStringLiteral("Period"), QStringLiteral("Score"), QStringLiteral("Decode clicks"),
                                 QStringLiteral("Bit strength")});
     m_periods->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_periods->setMinimumWidth(280);
+    m_periods->setMinimumWidth(kLeastListWidth);
 
     m_use = createNamedButton(QStringLiteral("cmdUsePeriod"), QStringLiteral("Use This Period"));
     m_use->setEnabled(false);
@@ -245,6 +247,23 @@ void frmPeriodChart::fillList(const QList<PeriodScore>& ranking)
     m_periods->clear();
     for (const PeriodScore& score : ranking)
         m_periods->addTopLevelItem(createRow(score));
+    fitListToColumns();
+}
+
+// The list is made wide enough for all its columns, so that no entry is cut
+// off and the list does not scroll sideways.
+void frmPeriodChart::fitListToColumns()
+{
+    const QAbstractItemModel* rows = m_periods->model();
+    int columns = 0;
+    for (int column = 0; column < ColumnCount; ++column) {
+        int widest = m_periods->header()->sectionSizeHint(column);
+        for (int row = 0; row < rows->rowCount(); ++row)
+            widest = std::max(widest, m_periods->sizeHintForIndex(rows->index(row, column)).width());
+        columns += widest;
+    }
+    const int scrollBar = m_periods->verticalScrollBar()->sizeHint().width();
+    m_periods->setMinimumWidth(std::max(kLeastListWidth, columns + scrollBar + 2 * m_periods->frameWidth()));
 }
 
 int frmPeriodChart::selectedPeriod() const

@@ -55,6 +55,7 @@ private:
 
     void fillChart(const QList<PeriodScore>& ranking);
     void fillList(const QList<PeriodScore>& ranking);
+    void fitListToColumns();
     void markSelectedBar();
     // The period's number stands above each marked bar and the selected one.
     void placeBarNumbers();

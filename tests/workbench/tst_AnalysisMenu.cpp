@@ -20,12 +20,14 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QStatusBar>
 #include <QTest>
@@ -184,6 +186,12 @@ void AnalysisMenuTest::chartShowsEveryPeriodWithBestMarked()
     QCOMPARE(ranked.size(), 57);
     QCOMPARE(ranked.first(), period);
     QCOMPARE(chart->selectedPeriod(), period);
+    // Every column shows whole ("456 Bit Encryption" too), with no scrolling sideways.
+    QTRY_VERIFY2(list->header()->length() <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("columns of %1 pixels in a list of %2")
+                                .arg(list->header()->length())
+                                .arg(list->viewport()->width())));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
 
     auto* view = control<QChartView>(chart, QStringLiteral("chtPeriods"));
     const QList<QBarSet*> sets = barSets(view);
