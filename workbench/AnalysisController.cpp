@@ -140,6 +140,9 @@ void AnalysisController::placeKnownText()
         connect(m_cribPlaces, &frmCribPlaces::placeChosen, this, &AnalysisController::useCribPlace);
     }
     m_cribPlaces->showPlaces(KeyAnalysis::cribSummary(m_workbench, *crib, rows.size()), rows);
+    // Use This Place moves the slots, so the window opens clear of them.
+    if (!m_cribPlaces->isVisible())
+        m_cribPlaces->placeBelow(m_host.slotRowsOnScreen());
     showWindow(m_cribPlaces);
 }
 

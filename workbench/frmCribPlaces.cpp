@@ -6,6 +6,7 @@
 
 #include "ByteText.h"
 #include "NamedButton.h"
+#include "WindowPlacement.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr QSize kUsualSize(900, 420);
 
 enum Column { PositionColumn, PeriodColumn, KeyColumn, TextColumn, ColumnCount };
 
@@ -46,7 +49,7 @@ frmCribPlaces::frmCribPlaces(QWidget* parent) : QWidget(parent, Qt::Window)
     createControls();
     createLayout();
     connectControls();
-    resize(900, 420);
+    resize(kUsualSize);
 }
 
 void frmCribPlaces::createControls()
@@ -112,4 +115,9 @@ void frmCribPlaces::usePlace()
     const int index = selectedIndex();
     if (index >= 0)
         emit placeChosen(m_rows[index].place);
+}
+
+void frmCribPlaces::placeBelow(const QRect& area)
+{
+    placeWindowBelow(*this, kUsualSize, area);
 }

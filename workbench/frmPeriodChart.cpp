@@ -6,6 +6,7 @@
 
 #include "KeyAnalysis.h"
 #include "NamedButton.h"
+#include "WindowPlacement.h"
 #include "Workbench.h"
 
 #include <QBarSet>
@@ -14,12 +15,10 @@
 #include <QChartView>
 #include <QCursor>
 #include <QGraphicsSimpleTextItem>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QToolTip>
@@ -32,8 +31,6 @@
 namespace {
 
 constexpr QSize kUsualSize(1200, 640);
-constexpr int kGapBelowArea = 8;
-constexpr int kLeastBorder = 6;
 constexpr int kLeastListWidth = 280;
 
 enum Column { PeriodColumn, ScoreColumn, DecodeColumn, StrengthColumn, ColumnCount };
@@ -284,38 +281,9 @@ void frmPeriodChart::selectPeriod(int period)
     }
 }
 
-// The frame of this window is known only once it is shown; the owner's title
-// bar is the same window manager's. A maximised owner has no side borders,
-// so some room is kept for this window's.
-QMargins frmPeriodChart::expectedFrame() const
-{
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
-    const QRect outside = owner->frameGeometry();
-    const QRect inside = owner->geometry();
-    return QMargins(std::max(kLeastBorder, inside.left() - outside.left()),
-                    std::max(kLeastBorder, inside.top() - outside.top()),
-                    std::max(kLeastBorder, outside.right() - inside.right()),
-                    std::max(kLeastBorder, outside.bottom() - inside.bottom()));
-}
-
 void frmPeriodChart::placeBelow(const QRect& area)
 {
-    const QScreen* screen = QGuiApplication::screenAt(area.center());
-    const QRect available = (screen ? screen : this->screen())->availableGeometry();
-    const QMargins frame = expectedFrame();
-
-    const QSize least = minimumSizeHint().grownBy(frame).boundedTo(available.size());
-    const QSize wanted = kUsualSize.grownBy(frame).boundedTo(available.size()).expandedTo(least);
-    const int roomBelow = available.bottom() - area.bottom() - kGapBelowArea;
-    const QSize size(wanted.width(), std::clamp(roomBelow, least.height(), wanted.height()));
-
-    const int lowestTop = available.bottom() + 1 - size.height();
-    const int top = std::max(available.top(), std::min(area.bottom() + 1 + kGapBelowArea, lowestTop));
-    const int rightmostLeft = available.right() + 1 - size.width();
-    const int left = std::clamp(area.center().x() - size.width() / 2, available.left(), rightmostLeft);
-
-    resize(size.shrunkBy(frame));
-    move(left, top);
+    placeWindowBelow(*this, kUsualSize, area);
 }
 
 void frmPeriodChart::markSelectedBar()

@@ -61,7 +61,6 @@ private:
     void placeBarNumbers();
     void showBarTip(bool hovered, int index);
     void usePeriod();
-    QMargins expectedFrame() const;
 
     QList<PeriodScore> m_ranking;
     QLabel* m_advice = nullptr;

@@ -5,7 +5,6 @@
 #include "ScriptedDialogs.h"
 #include "WindowHarness.h"
 #include "SlotRow.h"
-#include "frmPeriodChart.h"
 
 #include <QAction>
 #include <QScreen>
@@ -31,7 +30,8 @@ private slots:
     void everyControlCanBeScrolledIntoView();
     void usualScreenShowsNoScrollBars_data();
     void usualScreenShowsNoScrollBars();
-    void rankingOpensClearOfTheSlotRows();
+    void analysisWindowOpensClearOfTheSlotRows_data();
+    void analysisWindowOpensClearOfTheSlotRows();
 
 private:
     [[nodiscard]] bool open(const QString& program);
@@ -192,33 +192,45 @@ void ScreenFitTest::usualScreenShowsNoScrollBars()
     }
 }
 
-// The ranking names key periods that the user checks in the slot rows, so it
-// opens where it leaves them in sight, within the screen.
-void ScreenFitTest::rankingOpensClearOfTheSlotRows()
+// The ranking names key periods, and Use This Place moves the slots: both
+// windows open where they leave the slot rows in sight, within the screen.
+void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows_data()
 {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("windowName");
+    QTest::newRow("ranking") << "Find Key Period..." << "frmPeriodChart";
+    QTest::newRow("known text") << "Place Known Text..." << "frmCribPlaces";
+}
+
+void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, windowName);
     QVERIFY(open(QStringLiteral("vexlab")));
-    QAction* findPeriod = nullptr;
-    for (QAction* action : m_window->findChildren<QAction*>()) {
-        if (action->text() == QStringLiteral("Find Key Period..."))
-            findPeriod = action;
+    m_dialogs->promptAnswers << QStringLiteral("the");
+    QAction* action = nullptr;
+    for (QAction* candidate : m_window->findChildren<QAction*>()) {
+        if (candidate->text() == entry)
+            action = candidate;
     }
-    QVERIFY(findPeriod);
-    findPeriod->trigger();
-    auto* ranking = m_window->findChild<frmPeriodChart*>();
-    QVERIFY(ranking);
-    QVERIFY(QTest::qWaitForWindowExposed(ranking));
+    QVERIFY(action);
+    action->trigger();
+    auto* opened = m_window->findChild<QWidget*>(windowName);
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
     QTest::qWait(300);
 
     const QList<SlotRow*> rows = m_window->findChildren<SlotRow*>();
     QCOMPARE(rows.size(), 2);
     const QRect slotRows = globalRect(rows[0]).united(globalRect(rows[1]));
-    const QRect frame = ranking->frameGeometry();
+    const QRect frame = opened->frameGeometry();
     QVERIFY2(!frame.intersects(slotRows),
-             qPrintable(QStringLiteral("the ranking (top %1) covers the slot rows (bottom %2)")
+             qPrintable(QStringLiteral("%1 (top %2) covers the slot rows (bottom %3)")
+                            .arg(windowName)
                             .arg(frame.top())
                             .arg(slotRows.bottom())));
     QVERIFY2(availableArea().contains(frame),
-             qPrintable(QStringLiteral("the ranking at %1 on a screen of %2").arg(describe(frame), describe(availableArea()))));
+             qPrintable(QStringLiteral("%1 at %2 on a screen of %3").arg(windowName, describe(frame), describe(availableArea()))));
 }
 
 QTEST_MAIN(ScreenFitTest)
