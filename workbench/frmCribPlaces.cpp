@@ -65,7 +65,10 @@ void frmCribPlaces::createControls()
     m_places->setColumnCount(ColumnCount);
     m_places->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Period"), QStringLiteral("Key"),
                                QStringLiteral("Deciphered text around it")});
+    // Every column as wide as its entries, the text around the word too: on a
+    // narrow screen the list scrolls sideways rather than cut that text short.
     m_places->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_places->header()->setStretchLastSection(false);
     QFont fixed(QStringLiteral("DejaVu Sans Mono"));
     fixed.setStyleHint(QFont::Monospace);
     m_places->setFont(fixed);

@@ -13,11 +13,13 @@
 #include "frmVexlore.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -33,6 +35,7 @@ private slots:
     void placedWordDeciphersAfterApply_data();
     void placedWordDeciphersAfterApply();
     void wordThatFitsNowhereSaysSo();
+    void narrowWindowScrollsRatherThanCutAPlace();
 
 private:
     void placeKnownText(const QString& typed);
@@ -120,6 +123,31 @@ void CribMenuTest::wordThatFitsNowhereSaysSo()
     QVERIFY(control<QLabel>(window, QStringLiteral("lblPlaces"))->text().contains(QStringLiteral("fit nowhere")));
     QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstPlaces"))->topLevelItemCount(), 0);
     QVERIFY(!control<QPushButton>(window, QStringLiteral("cmdUsePlace"))->isEnabled());
+}
+
+void CribMenuTest::narrowWindowScrollsRatherThanCutAPlace()
+{
+    // A key of 57 digits and 24 characters on each side of the word make the
+    // widest rows the list shows.
+    const QByteArray key = "314159265358979323846264338327950288419716939937510582097";
+    const QByteArray plain = englishPassage().left(2 * key.size());
+    loadMessage(DigitKey::encipher(plain, DigitKey::shiftValues(key)).text);
+    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(key.size() - 1);
+    m_window->tickTimer();
+    placeKnownText(QStringLiteral("the river rose"));
+    auto* window = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
+    auto* list = control<QTreeWidget>(window, QStringLiteral("lstPlaces"));
+    QCOMPARE(list->topLevelItem(0)->text(2), QString::fromLatin1(key));
+
+    window->resize(480, 300);
+    QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
+    const QAbstractItemView* view = list;
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const int width = list->header()->sectionSize(column);
+        const int entries = view->sizeHintForColumn(column);
+        QVERIFY2(width >= entries,
+                 qPrintable(QStringLiteral("column %1 is %2 pixels for entries of %3").arg(column).arg(width).arg(entries)));
+    }
 }
 
 QTEST_MAIN(CribMenuTest)
