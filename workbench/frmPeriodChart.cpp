@@ -154,7 +154,7 @@ void frmPeriodChart::createChart()
     m_series->attachAxis(periodAxis);
 
     m_scoreAxis = new QValueAxis;
-    m_scoreAxis->setTitleText(QStringLiteral("Score (bits per character)"));
+    m_scoreAxis->setTitleText(QStringLiteral("Bits per character"));
     m_scoreAxis->setLabelFormat(QStringLiteral("%.1f"));
     m_scoreAxis->setRange(0, 1);
     m_chart->addAxis(m_scoreAxis, Qt::AlignLeft);

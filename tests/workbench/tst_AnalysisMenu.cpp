@@ -218,7 +218,7 @@ void AnalysisMenuTest::chartShowsEveryPeriodWithBestMarked()
     QStringList axisTitles;
     for (QAbstractAxis* axis : view->chart()->axes())
         axisTitles << axis->titleText();
-    QCOMPARE(axisTitles, QStringList({QStringLiteral("Key period"), QStringLiteral("Score (bits per character)")}));
+    QCOMPARE(axisTitles, QStringList({QStringLiteral("Key period"), QStringLiteral("Bits per character")}));
 }
 
 void AnalysisMenuTest::clickedBarIsTheUsedPeriod()
