@@ -50,6 +50,7 @@ private slots:
     void suggestShiftsMovesCountersButNotTheMessage();
     void suggestShiftsWithoutPeriodSaysWhy();
     void loadClosesRankingOfOldMessage();
+    void rankingOfAnEarlierMessageIsNotUsed();
 
 private:
     void click(QWidget* parent, const QString& buttonName)
@@ -327,6 +328,24 @@ void AnalysisMenuTest::loadClosesRankingOfOldMessage()
     trigger(QStringLiteral("Find Key Period..."));
     QVERIFY(chart->isVisible());
     QCOMPARE(control<QTreeWidget>(chart, QStringLiteral("lstPeriods"))->topLevelItemCount(), 15);
+}
+
+void AnalysisMenuTest::rankingOfAnEarlierMessageIsNotUsed()
+{
+    loadMessage(cipherOf(englishPassage(), kKey));
+    trigger(QStringLiteral("Find Key Period..."));
+    frmPeriodChart* chart = chartWindow();
+    const int best = periodsInList(control<QTreeWidget>(chart, QStringLiteral("lstPeriods")))[0];
+    QVERIFY(best != 1);
+
+    click(m_window, QStringLiteral("cmdReverse"));
+    click(chart, QStringLiteral("cmdUsePeriod"));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("The message has changed since Find Key Period ran, so its ranking no longer fits; "
+                            "nothing was changed."));
+    QVERIFY(!chart->isVisible());
+    m_window->tickTimer();
+    QVERIFY(m_window->workbench().keyPeriod() != best);
 }
 
 QTEST_MAIN(AnalysisMenuTest)

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -36,6 +37,8 @@ private slots:
     void placedWordDeciphersAfterApply();
     void wordThatFitsNowhereSaysSo();
     void narrowWindowScrollsRatherThanCutAPlace();
+    void placesOfAnEarlierMessageAreNotUsed_data();
+    void placesOfAnEarlierMessageAreNotUsed();
 
 private:
     void placeKnownText(const QString& typed);
@@ -148,6 +151,59 @@ void CribMenuTest::narrowWindowScrollsRatherThanCutAPlace()
         QVERIFY2(width >= entries,
                  qPrintable(QStringLiteral("column %1 is %2 pixels for entries of %3").arg(column).arg(width).arg(entries)));
     }
+}
+
+void CribMenuTest::placesOfAnEarlierMessageAreNotUsed_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("placesFit");
+    QTest::newRow("Reverse") << QStringList{"cmdReverse"} << false;
+    QTest::newRow("Transposition Code") << QStringList{"cmdCode"} << false;
+    QTest::newRow("Apply after a shift") << QStringList{ControlNames::plusButtonName(1), "cmdApply"} << false;
+    QTest::newRow("typing in the message") << QStringList{"typing"} << false;
+    QTest::newRow("Reverse, then Undo") << QStringList{"cmdReverse", "mnuUndo"} << true;
+}
+
+// A place holds the key of the message it was found in: once the message is
+// another text, Use This Place leaves the counters alone and says why.
+void CribMenuTest::placesOfAnEarlierMessageAreNotUsed()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, placesFit);
+    const QByteArray cipher = DigitKey::encipher(englishPassage().left(24), DigitKey::shiftValues(kKey)).text;
+    loadMessage(cipher);
+    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(kKey.size() - 1);
+    m_window->tickTimer();
+    placeKnownText(QStringLiteral("the river rose"));
+    auto* window = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
+    QVERIFY(window->isVisible());
+
+    for (const QString& step : steps) {
+        if (step == QStringLiteral("typing"))
+            QTest::keyClicks(control<QPlainTextEdit>(QStringLiteral("rtfMessage")), QStringLiteral("x"));
+        else if (step == QStringLiteral("mnuUndo"))
+            control<QAction>(step)->trigger();
+        else
+            click(step);
+    }
+    QCOMPARE(m_window->workbench().message() == cipher, placesFit);
+    QList<int> countersBefore;
+    for (int position = 1; position <= kKey.size(); ++position)
+        countersBefore << m_window->workbench().counter(position);
+
+    QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdUsePlace")), Qt::LeftButton);
+    const QString note = m_window->statusBar()->currentMessage();
+    if (placesFit) {
+        QCOMPARE(note, QString());
+        for (int position = 1; position <= kKey.size(); ++position)
+            QCOMPARE(m_window->workbench().counter(position), -DigitKey::shiftValue(kKey[position - 1]));
+        return;
+    }
+    QCOMPARE(note, QStringLiteral("The message has changed since Place Known Text ran, so its places no longer fit; "
+                                  "nothing was changed."));
+    QVERIFY(!window->isVisible());
+    for (int position = 1; position <= kKey.size(); ++position)
+        QCOMPARE(m_window->workbench().counter(position), countersBefore[position - 1]);
 }
 
 QTEST_MAIN(CribMenuTest)
