@@ -125,6 +125,11 @@ void AnalysisController::suggestShifts()
 
 void AnalysisController::placeKnownText()
 {
+    if (m_workbench.message().isEmpty()) {
+        m_host.showNote(
+            QStringLiteral("Place Known Text needs a message to place the known text in; nothing was placed."));
+        return;
+    }
     const std::optional<QString> typed
         = m_dialogs.prompt(QStringLiteral("Known text (a word or phrase you expect in the plain text):"));
     if (!typed || typed->isEmpty())

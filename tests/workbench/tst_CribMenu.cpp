@@ -35,12 +35,15 @@ public:
 private slots:
     void placedWordDeciphersAfterApply_data();
     void placedWordDeciphersAfterApply();
+    void wordThatFitsNowhereSaysSo_data();
     void wordThatFitsNowhereSaysSo();
+    void emptyMessageAsksForNoWord();
     void narrowWindowScrollsRatherThanCutAPlace();
     void placesOfAnEarlierMessageAreNotUsed_data();
     void placesOfAnEarlierMessageAreNotUsed();
 
 private:
+    void choosePlaceKnownText();
     void placeKnownText(const QString& typed);
     void loadMessage(const QByteArray& message);
     QString messageShown() const { return control<QPlainTextEdit>(QStringLiteral("rtfMessage"))->toPlainText(); }
@@ -52,15 +55,20 @@ const QByteArray kKey = "314159265358";
 
 }
 
-void CribMenuTest::placeKnownText(const QString& typed)
+void CribMenuTest::choosePlaceKnownText()
 {
-    m_dialogs->promptAnswers << typed;
     for (QAction* menu : m_window->menuBar()->actions()) {
         for (QAction* action : menu->menu()->actions()) {
             if (action->text() == QStringLiteral("Place Known Text..."))
                 action->trigger();
         }
     }
+}
+
+void CribMenuTest::placeKnownText(const QString& typed)
+{
+    m_dialogs->promptAnswers << typed;
+    choosePlaceKnownText();
     QCOMPARE(m_dialogs->promptAnswers.size(), 0);
 }
 
@@ -117,15 +125,41 @@ void CribMenuTest::placedWordDeciphersAfterApply()
     QCOMPARE(messageShown(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
 }
 
+void CribMenuTest::wordThatFitsNowhereSaysSo_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("summary");
+    // Every code of the message is below "z" minus 9, so "zz" needs shifts below 0 everywhere.
+    QTest::newRow("shifts out of range")
+        << QStringLiteral("zz")
+        << QStringLiteral("The 2 characters of known text fit nowhere in the message under every key period from 1 to "
+                          "57: at every place a character would need a shift outside 0 to 9, or two characters of one "
+                          "key position would disagree.");
+    QTest::newRow("longer than the message")
+        << QStringLiteral("AAAA BBBB CCCC!")
+        << QStringLiteral("The 15 characters of known text are more than the message holds (14 characters), so they "
+                          "fit nowhere in it.");
+}
+
 void CribMenuTest::wordThatFitsNowhereSaysSo()
 {
-    // Every code of the message is below "z" minus 9, so "zz" needs shifts below 0 everywhere.
+    QFETCH(QString, word);
+    QFETCH(QString, summary);
     loadMessage(QByteArray("AAAA BBBB CCCC"));
-    placeKnownText(QStringLiteral("zz"));
+    placeKnownText(word);
     auto* window = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
-    QVERIFY(control<QLabel>(window, QStringLiteral("lblPlaces"))->text().contains(QStringLiteral("fit nowhere")));
+    QCOMPARE(control<QLabel>(window, QStringLiteral("lblPlaces"))->text(), summary);
     QCOMPARE(control<QTreeWidget>(window, QStringLiteral("lstPlaces"))->topLevelItemCount(), 0);
     QVERIFY(!control<QPushButton>(window, QStringLiteral("cmdUsePlace"))->isEnabled());
+}
+
+void CribMenuTest::emptyMessageAsksForNoWord()
+{
+    choosePlaceKnownText();
+    QCOMPARE(m_dialogs->prompts.size(), 0);
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("Place Known Text needs a message to place the known text in; nothing was placed."));
+    QVERIFY(!m_window->findChild<frmCribPlaces*>());
 }
 
 void CribMenuTest::narrowWindowScrollsRatherThanCutAPlace()
