@@ -23,7 +23,8 @@ public:
     MirrorLattice(const EnglishModel& model, QByteArrayView text, int period, float scoreWeight = 1.0f);
 
     // The half lengths of the mirrored keys of a period: a doubled key of k
-    // digits has period 2k, cut at the longest period.
+    // digits has period 2k, cut at the longest period. None for period 2:
+    // one digit twice is a key of period 1, which counts under period 1.
     static std::vector<int> halfLengths(int period);
     // For each key position of a mirrored key, its digit of the first half:
     // positions i and 2 * halfLength - 1 - i share one.

@@ -28,6 +28,9 @@ void PeriodFinderTest::findsPeriod_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("codeSteps");
     QTest::newRow("period 1") << QByteArray("4") << 64 << 0;
+    // A doubled key of one digit is that digit twice: period 1, not 2.
+    QTest::newRow("period 1, 24 characters") << QByteArray("7") << 24 << 0;
+    QTest::newRow("period 1, 8 characters") << QByteArray("0") << 8 << 0;
     QTest::newRow("period 7, not a multiple") << QByteArray("5038271") << 120 << 0;
     QTest::newRow("puzzle key of 16, 8 characters per position") << QByteArray("3129842765112398") << 128 << 0;
     QTest::newRow("period 12, not its divisors 6, 4, 3") << QByteArray("123123123124") << 300 << 0;

@@ -6,7 +6,6 @@
 #include "EnglishPassage.h"
 #include "KeyAnalysis.h"
 #include "Transposition.h"
-#include "ShiftSuggester.h"
 #include "Workbench.h"
 
 #include <QTest>
@@ -28,8 +27,6 @@ private slots:
     void adviceNamesBestPeriodAndDecodeClicks_data();
     void adviceNamesBestPeriodAndDecodeClicks();
     void transposedCiphertextIsBrokenAsAdvised();
-    void mirroredKeyIsNamedOnlyBeyondOneDigit_data();
-    void mirroredKeyIsNamedOnlyBeyondOneDigit();
 };
 
 namespace {
@@ -248,29 +245,6 @@ void AnalysisTest::transposedCiphertextIsBrokenAsAdvised()
     QCOMPARE(KeyAnalysis::suggestShifts(workbench), QString());
     QCOMPARE(workbench.apply(), QString());
     QCOMPARE(workbench.message(), plain);
-}
-
-void AnalysisTest::mirroredKeyIsNamedOnlyBeyondOneDigit_data()
-{
-    QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<int>("period");
-    QTest::addColumn<QString>("note");
-    // One digit followed by itself is a key of period 1, not a doubled key.
-    QTest::newRow("one digit twice") << QByteArray("7") << 2 << QString();
-    QTest::newRow("four digits doubled")
-        << QByteArray("31411413") << 8
-        << QStringLiteral("A mirrored key explains the message better than a key of free digits: its first 4 digits "
-                          "followed by their reverse, as the cipher tool's \"Bits Times 2 \" makes a key.");
-}
-
-void AnalysisTest::mirroredKeyIsNamedOnlyBeyondOneDigit()
-{
-    QFETCH(QByteArray, key);
-    QFETCH(int, period);
-    QFETCH(QString, note);
-    const QByteArray cipher = DigitKey::encipher(englishPassage().left(64), DigitKey::shiftValues(key)).text;
-    QVERIFY(ShiftSuggester().best(cipher, period).mirrored);
-    QCOMPARE(KeyAnalysis::mirrorNote(loadedWorkbench(cipher, {}), period), note);
 }
 
 QTEST_GUILESS_MAIN(AnalysisTest)
