@@ -5,10 +5,13 @@
 #include "DigitKey.h"
 #include "EnglishPassage.h"
 #include "KeyAnalysis.h"
+#include "ShiftSuggester.h"
 #include "Transposition.h"
 #include "Workbench.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 // The Analysis menu on the model: choosing a period is picking its list
 // entry, and Suggest Shifts is the clicks a user would make.
@@ -22,6 +25,8 @@ private slots:
     void suggestedShiftsAreClicksFromCurrentCounters();
     void suggestShiftsRefusesWithoutPeriodOrMessage_data();
     void suggestShiftsRefusesWithoutPeriodOrMessage();
+    void positionsWithoutCharactersKeepTheirCounters_data();
+    void positionsWithoutCharactersKeepTheirCounters();
     void movingCountersIsAllOrNothing_data();
     void movingCountersIsAllOrNothing();
     void adviceNamesBestPeriodAndDecodeClicks_data();
@@ -162,6 +167,48 @@ void AnalysisTest::suggestShiftsRefusesWithoutPeriodOrMessage()
     QVERIFY(note.contains(QStringLiteral("nothing was changed")));
     compareSlotsAndCounters(workbench, before);
     QCOMPARE(workbench.message(), before.message());
+}
+
+void AnalysisTest::positionsWithoutCharactersKeepTheirCounters_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("period");
+    // The searches name a digit for every key position, and a mirrored key
+    // repeats its first half beyond the message.
+    QTest::newRow("3 characters, period 16") << 3 << 16;
+    QTest::newRow("10 characters, period 56") << 10 << 56;
+    QTest::newRow("30 characters, period 57") << 30 << 57;
+}
+
+// A message shorter than the key period leaves key positions without a
+// character: Suggest Shifts and Use This Place move the others and leave
+// those where they stand, instead of refusing the whole key.
+void AnalysisTest::positionsWithoutCharactersKeepTheirCounters()
+{
+    QFETCH(int, length);
+    QFETCH(int, period);
+    const QByteArray key = "314159265358979323846264338327950288419716939937510582097";
+    const QByteArray plain = englishPassage().mid(7, length);
+    const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
+    Workbench suggested = loadedWorkbench(cipher, {period});
+    Workbench placed = suggested;
+    const QList<int> shifts = ShiftSuggester().suggest(cipher, period);
+    const QList<CribPlace> places = KeyAnalysis::placeCrib(placed, plain.left(3));
+    QVERIFY(!places.isEmpty());
+    // Else the row would not ask for a counter beyond the message.
+    const auto beyond = [length](const QList<int>& digits) {
+        return std::any_of(digits.begin() + length, digits.end(), [](int digit) { return digit != 0; });
+    };
+    QVERIFY(beyond(shifts) || beyond(places.first().shifts));
+
+    QCOMPARE(KeyAnalysis::suggestShifts(suggested), QString());
+    QCOMPARE(KeyAnalysis::usePlace(placed, places.first()), QString());
+
+    for (int position = 1; position <= period; ++position) {
+        const bool shown = position <= length;
+        QCOMPARE(suggested.counter(position), shown ? -shifts[position - 1] : 0);
+        QCOMPARE(placed.counter(position), shown ? -places.first().shifts[position - 1] : 0);
+    }
 }
 
 void AnalysisTest::movingCountersIsAllOrNothing_data()
