@@ -7,6 +7,7 @@
 #include "SlotRow.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -207,6 +208,10 @@ void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows()
     QFETCH(QString, entry);
     QFETCH(QString, windowName);
     QVERIFY(open(QStringLiteral("vexlab")));
+    // Both work on the message, which an empty one has not.
+    auto* message = m_window->findChild<QPlainTextEdit*>(QStringLiteral("rtfMessage"));
+    QVERIFY(message);
+    QTest::keyClicks(message, QStringLiteral("Meet me at the old mill"));
     m_dialogs->promptAnswers << QStringLiteral("the");
     QAction* action = nullptr;
     for (QAction* candidate : m_window->findChildren<QAction*>()) {
