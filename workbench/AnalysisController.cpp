@@ -62,7 +62,6 @@ void AnalysisController::findKeyPeriod()
     {
         BusyPointer busy;
         ranking = KeyAnalysis::rankPeriods(m_workbench);
-        m_rankedMessage = m_workbench.message();
         advice = KeyAnalysis::advice(ranking);
         if (!ranking.isEmpty() && ranking.first().decodeSteps == 0) {
             if (const QString note = KeyAnalysis::mirrorNote(m_workbench, ranking.first().period); !note.isEmpty())
@@ -95,10 +94,6 @@ bool AnalysisController::openPeriodChart()
 // tick takes the key period from it.
 void AnalysisController::choosePeriod(int period)
 {
-    if (refuseIfMessageChanged(m_rankedMessage, m_periodChart,
-                               QStringLiteral("The message has changed since Find Key Period ran, so its ranking "
-                                              "no longer fits; nothing was changed.")))
-        return;
     QString note;
     m_host.recordStep(QStringLiteral("Use This Period"), [&] {
         note = m_workbench.choosePeriod(period);
@@ -159,10 +154,15 @@ void AnalysisController::placeKnownText()
 
 void AnalysisController::useCribPlace(const CribPlace& place)
 {
-    if (refuseIfMessageChanged(m_placedMessage, m_cribPlaces,
-                               QStringLiteral("The message has changed since Place Known Text ran, so its places "
-                                              "no longer fit; nothing was changed.")))
+    // Apply, Reverse, a transposition or typing since the places were found:
+    // their keys would set counters for another text (Undo back to it, and
+    // they fit again).
+    if (m_workbench.message() != m_placedMessage) {
+        m_cribPlaces->hide();
+        m_host.showNote(QStringLiteral("The message has changed since Place Known Text ran, so its places no "
+                                       "longer fit; nothing was changed."));
         return;
+    }
     QString note;
     m_host.recordStep(QStringLiteral("Use This Place"), [&] {
         note = KeyAnalysis::usePlace(m_workbench, place);
@@ -178,17 +178,4 @@ void AnalysisController::showWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-// Apply, Reverse, a transposition or typing since the window was filled: its
-// periods and keys were worked out for another text, and using one would set
-// a key that does not fit the message as it is now (Undo back to that text
-// makes them fit again).
-bool AnalysisController::refuseIfMessageChanged(const QByteArray& madeFrom, QWidget* window, const QString& note)
-{
-    if (m_workbench.message() == madeFrom)
-        return false;
-    window->hide();
-    m_host.showNote(note);
-    return true;
 }

@@ -50,7 +50,7 @@ private slots:
     void suggestShiftsMovesCountersButNotTheMessage();
     void suggestShiftsWithoutPeriodSaysWhy();
     void loadClosesRankingOfOldMessage();
-    void rankingOfAnEarlierMessageIsNotUsed();
+    void rankedPeriodServesAfterTheAdvisedDecodeClicks();
 
 private:
     void click(QWidget* parent, const QString& buttonName)
@@ -330,22 +330,22 @@ void AnalysisMenuTest::loadClosesRankingOfOldMessage()
     QCOMPARE(control<QTreeWidget>(chart, QStringLiteral("lstPeriods"))->topLevelItemCount(), 15);
 }
 
-void AnalysisMenuTest::rankingOfAnEarlierMessageIsNotUsed()
+// The ranking of a transposed message advises Transposition Decode clicks;
+// its periods serve the message those clicks give.
+void AnalysisMenuTest::rankedPeriodServesAfterTheAdvisedDecodeClicks()
 {
-    loadMessage(cipherOf(englishPassage(), kKey));
+    loadMessage(Transposition::code(Transposition::code(cipherOf(englishPassage().left(1000), "918273645"))));
     trigger(QStringLiteral("Find Key Period..."));
     frmPeriodChart* chart = chartWindow();
-    const int best = periodsInList(control<QTreeWidget>(chart, QStringLiteral("lstPeriods")))[0];
-    QVERIFY(best != 1);
+    QCOMPARE(periodsInList(control<QTreeWidget>(chart, QStringLiteral("lstPeriods")))[0], 9);
 
-    click(m_window, QStringLiteral("cmdReverse"));
+    click(m_window, QStringLiteral("cmdDecode"));
+    click(m_window, QStringLiteral("cmdDecode"));
     click(chart, QStringLiteral("cmdUsePeriod"));
-    QCOMPARE(m_window->statusBar()->currentMessage(),
-             QStringLiteral("The message has changed since Find Key Period ran, so its ranking no longer fits; "
-                            "nothing was changed."));
-    QVERIFY(!chart->isVisible());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    QCOMPARE(control<QComboBox>(m_window, QStringLiteral("cboBits"))->currentText(), QStringLiteral("72 Bit Encryption"));
     m_window->tickTimer();
-    QVERIFY(m_window->workbench().keyPeriod() != best);
+    QCOMPARE(m_window->workbench().keyPeriod(), 9);
 }
 
 QTEST_MAIN(AnalysisMenuTest)
