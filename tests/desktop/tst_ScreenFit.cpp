@@ -208,7 +208,8 @@ void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows()
     QFETCH(QString, entry);
     QFETCH(QString, windowName);
     QVERIFY(open(QStringLiteral("vexlab")));
-    // Both work on the message, which an empty one has not.
+    // Both windows work on the message, and Place Known Text asks for none
+    // while it is empty.
     auto* message = m_window->findChild<QPlainTextEdit*>(QStringLiteral("rtfMessage"));
     QVERIFY(message);
     QTest::keyClicks(message, QStringLiteral("Meet me at the old mill"));
