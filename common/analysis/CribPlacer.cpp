@@ -60,6 +60,16 @@ double freeDigitCost(const std::vector<bool>& fixed)
     return double(std::count(fixed.begin(), fixed.end(), false)) * std::log(10.0);
 }
 
+// The smallest code at each key position of the message: a shift above it
+// would lower that character below code 0, so no key of the message has it.
+std::vector<int> lowestCodes(const QByteArray& cipherText, int period)
+{
+    std::vector<int> lowest(period, 255);
+    for (qsizetype i = 0; i < cipherText.size(); ++i)
+        lowest[i % period] = std::min(lowest[i % period], int(uchar(cipherText[i])));
+    return lowest;
+}
+
 QList<int> withFixed(QList<int> shifts, const QList<int>& crib, const std::vector<bool>& fixed)
 {
     for (qsizetype position = 0; position < shifts.size(); ++position) {
@@ -76,9 +86,10 @@ CribPlacer::CribPlacer(const EnglishModel& model)
 {
 }
 
-bool CribPlacer::fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position, int period,
-                          QList<int>& shifts, std::vector<bool>& fixed) const
+bool CribPlacer::fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position,
+                          const std::vector<int>& lowest, QList<int>& shifts, std::vector<bool>& fixed) const
 {
+    const int period = int(lowest.size());
     const auto shiftAt = [&](qsizetype k) { return int(uchar(cipherText[position + k])) - int(uchar(crib[k])); };
     // Most places fail on a shift out of range; that check alone is cheap.
     for (qsizetype k = 0; k < crib.size(); ++k) {
@@ -90,7 +101,7 @@ bool CribPlacer::fixesKey(const QByteArray& cipherText, const QByteArray& crib, 
     for (qsizetype k = 0; k < crib.size(); ++k) {
         const int shift = shiftAt(k);
         const int keyPosition = int((position + k) % period);
-        if (fixed[keyPosition] && shifts[keyPosition] != shift)
+        if (shift > lowest[keyPosition] || (fixed[keyPosition] && shifts[keyPosition] != shift))
             return false;
         fixed[keyPosition] = true;
         shifts[keyPosition] = shift;
@@ -140,10 +151,11 @@ std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, 
         if (period < 1 || !tried.insert(period).second)
             continue;
         const QList<int> start = ShiftLattice(m_model, scored, period, candidateMargin).bestShifts();
+        const std::vector<int> lowest = lowestCodes(cipherText, period);
         std::vector<Fit> periodFits;
         for (qsizetype position = 0; position + crib.size() <= cipherText.size(); ++position) {
             Fit fit{position, period, start, {}, 0};
-            if (fixesKey(cipherText, crib, position, period, fit.shifts, fit.fixed))
+            if (fixesKey(cipherText, crib, position, lowest, fit.shifts, fit.fixed))
                 periodFits.push_back(std::move(fit));
         }
         if (periodFits.empty())

@@ -54,8 +54,8 @@ private:
     std::vector<Found> completedPlaces(const QByteArray& cipherText, std::vector<Fit> fits) const;
     KeyRefiner refinerFor(const QByteArray& cipherText, int period) const;
     void deepen(const QByteArray& cipherText, Found& found, const QList<QList<int>>& freeStarts) const;
-    bool fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position, int period,
-                  QList<int>& shifts, std::vector<bool>& fixed) const;
+    bool fixesKey(const QByteArray& cipherText, const QByteArray& crib, qsizetype position,
+                  const std::vector<int>& lowest, QList<int>& shifts, std::vector<bool>& fixed) const;
     QList<QList<int>> freeKeys(const QByteArray& cipherText, int period) const;
     QList<int> completed(const QByteArray& cipherText, qsizetype position, int period, const QList<int>& shifts,
                          const std::vector<bool>& fixed) const;

@@ -53,6 +53,9 @@ void CribPlacerTest::placesOnlyWhereShiftsFit_data()
     // Positions 0 and 2 share a key position at period 2: "a" then "a" needs 2 and 3 there.
     QTest::newRow("one key position, two shifts") << QByteArray("cxd") << QByteArray("axa") << 2 << QList<qsizetype>{};
     QTest::newRow("one key position, one shift") << QByteArray("cxc") << QByteArray("axa") << 2 << QList<qsizetype>{0};
+    // "c" over "a" needs 2: at 0 that would lower the "\x01" of the same key position below code 0.
+    QTest::newRow("shift lowers another character below 0")
+        << QByteArray("cx\x01" "c", 4) << QByteArray("a") << 2 << QList<qsizetype>{3};
     QTest::newRow("crib longer than the message") << QByteArray("ab") << QByteArray("abc") << 1 << QList<qsizetype>{};
 }
 

@@ -22,6 +22,8 @@ private slots:
     void mirroredSearchFindsWhatTheFreeOneMisses_data();
     void mirroredSearchFindsWhatTheFreeOneMisses();
     void edges();
+    void keysLowerNoCodeBelowZero_data();
+    void keysLowerNoCodeBelowZero();
     void timeBudgetIsHonoured();
     void doubledKeyWithinItsTime();
 };
@@ -144,6 +146,33 @@ void ShiftSuggesterTest::edges()
     const QList<int> low = suggester.suggest(QByteArray("\x02\x01", 2), 2);
     QVERIFY(low[0] <= 2);
     QVERIFY(low[1] <= 1);
+}
+
+void ShiftSuggesterTest::keysLowerNoCodeBelowZero_data()
+{
+    QTest::addColumn<int>("copies");
+    QTest::newRow("every code once") << 1;
+    QTest::newRow("every code twice") << 2;
+    QTest::newRow("every code 4 times") << 4;
+}
+
+// A text that reads nothing like English (here every code in turn) still
+// has keys that decipher it, shift 0 everywhere among them; a key that
+// lowers a code below 0 deciphers nothing, whatever the rest of it reads like.
+void ShiftSuggesterTest::keysLowerNoCodeBelowZero()
+{
+    QFETCH(int, copies);
+    QByteArray text;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int code = 0; code < 256; ++code)
+            text += char(code);
+    }
+    const ShiftSuggester suggester;
+    for (int period = 1; period <= DigitKey::kLongestPeriod; ++period) {
+        const QList<int> shifts = suggester.suggest(text, period);
+        const DigitKey::Outcome deciphered = DigitKey::decipher(text, shifts);
+        QVERIFY2(deciphered.ok(), qPrintable(QStringLiteral("period %1: %2").arg(period).arg(DigitKey::faultNote(deciphered))));
+    }
 }
 
 // 2 characters per key position under a key of 57 digits takes the longest

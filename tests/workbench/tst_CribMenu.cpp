@@ -133,8 +133,8 @@ void CribMenuTest::wordThatFitsNowhereSaysSo_data()
     QTest::newRow("shifts out of range")
         << QStringLiteral("zz")
         << QStringLiteral("The 2 characters of known text fit nowhere in the message under every key period from 1 to "
-                          "57: at every place a character would need a shift outside 0 to 9, or two characters of one "
-                          "key position would disagree.");
+                          "57: at every place a character would need a shift outside 0 to 9, two characters of one key "
+                          "position would disagree, or a shift would lower another character below code 0.");
     QTest::newRow("longer than the message")
         << QStringLiteral("AAAA BBBB CCCC!")
         << QStringLiteral("The 15 characters of known text are more than the message holds (14 characters), so they "
