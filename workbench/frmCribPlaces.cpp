@@ -42,7 +42,7 @@ QTreeWidgetItem* createRow(const frmCribPlaces::Row& row)
 
 }
 
-frmCribPlaces::frmCribPlaces(QWidget* parent) : QWidget(parent, Qt::Window)
+frmCribPlaces::frmCribPlaces(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCribPlaces"));
     setWindowTitle(QStringLiteral("Place Known Text"));
@@ -75,6 +75,9 @@ void frmCribPlaces::createControls()
 
     m_use = createNamedButton(QStringLiteral("cmdUsePlace"), QStringLiteral("Use This Place"));
     m_use->setEnabled(false);
+    // Return in the list already uses its place; as the dialog's default
+    // button it would be clicked a second time.
+    m_use->setAutoDefault(false);
 }
 
 void frmCribPlaces::createLayout()

@@ -7,7 +7,7 @@
 #include "CribPlace.h"
 
 #include <QList>
-#include <QWidget>
+#include <QDialog>
 
 class QLabel;
 class QPushButton;
@@ -16,8 +16,9 @@ class QTreeWidget;
 // The window of Place Known Text: the best places of the known text in the
 // message (position, key period, key, and the message around it deciphered
 // with that key), and Use This Place, which hands the chosen place back to
-// the workbench.
-class frmCribPlaces : public QWidget {
+// the workbench. A dialog that stays open beside the workbench, in front of
+// it, as the ranking of key periods does; Escape closes it.
+class frmCribPlaces : public QDialog {
     Q_OBJECT
 
 public:

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,7 +20,8 @@
 // The five windows on the screen the test runs on (1920x1080 at scale 1 and
 // 2, 1366x768), opened maximised as the programs open them: each fits the
 // screen, every control in it can be brought into view, and on the usual
-// screen nothing scrolls.
+// screen nothing scrolls. The workbench's analysis windows open clear of the
+// slot rows and stay in front of it.
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
@@ -33,9 +36,12 @@ private slots:
     void usualScreenShowsNoScrollBars();
     void analysisWindowOpensClearOfTheSlotRows_data();
     void analysisWindowOpensClearOfTheSlotRows();
+    void analysisWindowStaysInFrontOfTheWorkbench_data();
+    void analysisWindowStaysInFrontOfTheWorkbench();
 
 private:
     [[nodiscard]] bool open(const QString& program);
+    [[nodiscard]] QWidget* openAnalysisWindow(const QString& entry, const QString& windowName);
 
     std::unique_ptr<WindowHarness> m_harness;
     QMainWindow* m_window = nullptr;
@@ -68,6 +74,28 @@ QString describe(const QRect& rect)
 QRect globalRect(const QWidget* widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The windows the window manager shows, from the one at the back to the one
+// in front.
+QList<WId> stackingOrder()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished();
+    QList<WId> windows;
+    const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+    for (const QRegularExpressionMatch& match : id.globalMatch(QString::fromLatin1(xprop.readAllStandardOutput())))
+        windows << match.captured().toULongLong(nullptr, 16);
+    return windows;
+}
+
+void addAnalysisWindowRows()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("windowName");
+    QTest::newRow("ranking") << "Find Key Period..." << "frmPeriodChart";
+    QTest::newRow("known text") << "Place Known Text..." << "frmCribPlaces";
 }
 
 void addProgramRows()
@@ -197,34 +225,15 @@ void ScreenFitTest::usualScreenShowsNoScrollBars()
 // windows open where they leave the slot rows in sight, within the screen.
 void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows_data()
 {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("windowName");
-    QTest::newRow("ranking") << "Find Key Period..." << "frmPeriodChart";
-    QTest::newRow("known text") << "Place Known Text..." << "frmCribPlaces";
+    addAnalysisWindowRows();
 }
 
 void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows()
 {
     QFETCH(QString, entry);
     QFETCH(QString, windowName);
-    QVERIFY(open(QStringLiteral("vexlab")));
-    // Both windows work on the message, and Place Known Text asks for none
-    // while it is empty.
-    auto* message = m_window->findChild<QPlainTextEdit*>(QStringLiteral("rtfMessage"));
-    QVERIFY(message);
-    QTest::keyClicks(message, QStringLiteral("Meet me at the old mill"));
-    m_dialogs->promptAnswers << QStringLiteral("the");
-    QAction* action = nullptr;
-    for (QAction* candidate : m_window->findChildren<QAction*>()) {
-        if (candidate->text() == entry)
-            action = candidate;
-    }
-    QVERIFY(action);
-    action->trigger();
-    auto* opened = m_window->findChild<QWidget*>(windowName);
+    QWidget* opened = openAnalysisWindow(entry, windowName);
     QVERIFY(opened);
-    QVERIFY(QTest::qWaitForWindowExposed(opened));
-    QTest::qWait(300);
 
     const QList<SlotRow*> rows = m_window->findChildren<SlotRow*>();
     QCOMPARE(rows.size(), 2);
@@ -237,6 +246,54 @@ void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows()
                             .arg(slotRows.bottom())));
     QVERIFY2(availableArea().contains(frame),
              qPrintable(QStringLiteral("%1 at %2 on a screen of %3").arg(windowName, describe(frame), describe(availableArea()))));
+}
+
+// A click on the workbench (here its activation through the window manager)
+// leaves the window in front: it belongs to the workbench, as a dialog does,
+// and does not vanish behind the maximised window.
+void ScreenFitTest::analysisWindowStaysInFrontOfTheWorkbench_data()
+{
+    addAnalysisWindowRows();
+}
+
+void ScreenFitTest::analysisWindowStaysInFrontOfTheWorkbench()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, windowName);
+    QWidget* opened = openAnalysisWindow(entry, windowName);
+    QVERIFY(opened);
+    m_window->raise();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window, WindowHarness::desktopWaitMs));
+    QTest::qWait(300);
+    const QList<WId> order = stackingOrder();
+    QVERIFY2(order.contains(m_window->winId()) && order.contains(opened->winId()),
+             "the window manager does not list both windows");
+    QVERIFY2(order.indexOf(opened->winId()) > order.indexOf(m_window->winId()),
+             qPrintable(QStringLiteral("%1 went behind the workbench").arg(windowName)));
+}
+
+// Types a message (both windows work on one, and Place Known Text asks for
+// none while it is empty), answers "the" to the prompt, and opens the window
+// of the menu entry; null when it does not show.
+QWidget* ScreenFitTest::openAnalysisWindow(const QString& entry, const QString& windowName)
+{
+    if (!open(QStringLiteral("vexlab")))
+        return nullptr;
+    auto* message = m_window->findChild<QPlainTextEdit*>(QStringLiteral("rtfMessage"));
+    if (!message)
+        return nullptr;
+    QTest::keyClicks(message, QStringLiteral("Meet me at the old mill"));
+    m_dialogs->promptAnswers << QStringLiteral("the");
+    for (QAction* candidate : m_window->findChildren<QAction*>()) {
+        if (candidate->text() == entry)
+            candidate->trigger();
+    }
+    auto* opened = m_window->findChild<QWidget*>(windowName);
+    if (!opened || !QTest::qWaitForWindowExposed(opened))
+        return nullptr;
+    QTest::qWait(300);
+    return opened;
 }
 
 QTEST_MAIN(ScreenFitTest)

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -41,6 +42,7 @@ private slots:
     void narrowWindowScrollsRatherThanCutAPlace();
     void placesOfAnEarlierMessageAreNotUsed_data();
     void placesOfAnEarlierMessageAreNotUsed();
+    void keyboardUsesAPlaceOnceAndClosesTheWindow();
 
 private:
     void choosePlaceKnownText();
@@ -238,6 +240,32 @@ void CribMenuTest::placesOfAnEarlierMessageAreNotUsed()
     QVERIFY(!window->isVisible());
     for (int position = 1; position <= kKey.size(); ++position)
         QCOMPARE(m_window->workbench().counter(position), countersBefore[position - 1]);
+}
+
+// Return in the list uses the selected place once (not again through a
+// default button) and one Undo takes it back; Escape closes the window, as
+// in the ranking of key periods.
+void CribMenuTest::keyboardUsesAPlaceOnceAndClosesTheWindow()
+{
+    loadMessage(DigitKey::encipher(englishPassage().left(24), DigitKey::shiftValues(kKey)).text);
+    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(kKey.size() - 1);
+    m_window->tickTimer();
+    placeKnownText(QStringLiteral("the river rose"));
+    auto* window = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
+    auto* list = control<QTreeWidget>(window, QStringLiteral("lstPlaces"));
+
+    const QSignalSpy chosen(window, &frmCribPlaces::placeChosen);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(chosen.size(), 1);
+    for (int position = 1; position <= kKey.size(); ++position)
+        QCOMPARE(m_window->workbench().counter(position), -DigitKey::shiftValue(kKey[position - 1]));
+    control<QAction>(QStringLiteral("mnuUndo"))->trigger();
+    for (int position = 1; position <= kKey.size(); ++position)
+        QCOMPARE(m_window->workbench().counter(position), 0);
+
+    QVERIFY(window->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(CribMenuTest)
