@@ -6,8 +6,8 @@
 
 #include "CribPlace.h"
 
-#include <QList>
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QPushButton;
