@@ -9,7 +9,7 @@
 #include "TempFolder.h"
 #include "frmInfo.h"
 #include "frmTool3.h"
-#include "WindowHarness.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -43,28 +43,11 @@ private slots:
 
 namespace {
 
-struct Fixture {
-    WindowHarness harness{QStringLiteral("Mendrel")};
-    ScriptedDialogs& dialogs = harness.seams.dialogs;
-    const TempFolder& folder = harness.seams.folder;
-    frmTool3& window = harness.windowAs<frmTool3>();
+struct Fixture : WindowFixture<frmTool3> {
+    Fixture() : WindowFixture(QStringLiteral("Mendrel")) { window.resize(1000, 700); }
 
-    Fixture() { window.resize(1000, 700); }
-
-    QPushButton* button(const char* name) const
-    {
-        return window.findChild<QPushButton*>(QString::fromLatin1(name));
-    }
-    void click(const char* name)
-    {
-        QPushButton* target = button(name);
-        QVERIFY2(target, name);
-        QTest::mouseClick(target, Qt::LeftButton);
-    }
-    ByteTextEdit* text() const { return window.findChild<ByteTextEdit*>(QStringLiteral("txtText")); }
     ByteLineEdit* nudged() const { return window.findChild<ByteLineEdit*>(QStringLiteral("txtchar")); }
     ByteLineEdit* strip() const { return window.findChild<ByteLineEdit*>(QStringLiteral("txtAscii")); }
-    QString statusNote() const { return window.statusBar()->currentMessage(); }
     // The box and the model hold the same bytes after every command.
     QByteArray bytes() const
     {

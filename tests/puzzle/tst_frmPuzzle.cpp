@@ -9,7 +9,7 @@
 #include "TempFolder.h"
 #include "frmPuzinfo.h"
 #include "frmPuzzle.h"
-#include "WindowHarness.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -52,18 +52,14 @@ QByteArray raisedBy(const QByteArray& text, const QByteArray& digits)
     return raised;
 }
 
-struct Fixture {
-    WindowHarness harness{QStringLiteral("puzzle")};
+struct Fixture : WindowFixture<frmPuzzle> {
     ScriptedRandomSource& random = harness.seams.random;
-    ScriptedDialogs& dialogs = harness.seams.dialogs;
-    const TempFolder& folder = harness.seams.folder;
-    frmPuzzle& window = harness.windowAs<frmPuzzle>();
 
-    Fixture() { random.values = ScriptedRandomSource::valuesFor({1234, 5078, 10001, 7, 369}); }
+    Fixture() : WindowFixture(QStringLiteral("puzzle"))
+    {
+        random.values = ScriptedRandomSource::valuesFor({1234, 5078, 10001, 7, 369});
+    }
 
-    QPushButton* button(const char* name) { return window.findChild<QPushButton*>(QLatin1String(name)); }
-    ByteTextEdit* text() { return window.findChild<ByteTextEdit*>(QStringLiteral("txtText")); }
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void clickWithFile(const char* name, const QString& file)
     {
         dialogs.fileAnswers << folder.path(file);

@@ -10,7 +10,7 @@
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "frmLensor.h"
-#include "WindowHarness.h"
+#include "WindowFixture.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -41,18 +41,9 @@ private slots:
 
 namespace {
 
-struct Fixture {
-    WindowHarness harness{QStringLiteral("Lensor")};
-    ScriptedDialogs& dialogs = harness.seams.dialogs;
-    const TempFolder& folder = harness.seams.folder;
-    frmLensor& window = harness.windowAs<frmLensor>();
+struct Fixture : WindowFixture<frmLensor> {
+    Fixture() : WindowFixture(QStringLiteral("Lensor")) { }
 
-    void click(const char* name)
-    {
-        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     QString label(const QString& name) const { return window.findChild<QLabel*>(name)->text(); }
     QStringList codeLabels() const
     {
@@ -61,8 +52,6 @@ struct Fixture {
             texts << label(name);
         return texts;
     }
-    ByteTextEdit* text() const { return window.findChild<ByteTextEdit*>(QStringLiteral("txtText")); }
-    QString statusNote() const { return window.statusBar()->currentMessage(); }
     QString writeText(const QString& name, const QByteArray& message) const
     {
         return folder.write(name, Records::encode(TextRecord{message}));
