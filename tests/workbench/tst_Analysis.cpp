@@ -27,6 +27,7 @@ private slots:
     void suggestShiftsRefusesWithoutPeriodOrMessage();
     void positionsWithoutCharactersKeepTheirCounters_data();
     void positionsWithoutCharactersKeepTheirCounters();
+    void positionsHiddenBySkipSetAreNotLeftBehind();
     void movingCountersIsAllOrNothing_data();
     void movingCountersIsAllOrNothing();
     void adviceNamesBestPeriodAndDecodeClicks_data();
@@ -209,6 +210,36 @@ void AnalysisTest::positionsWithoutCharactersKeepTheirCounters()
         QCOMPARE(suggested.counter(position), shown ? -shifts[position - 1] : 0);
         QCOMPARE(placed.counter(position), shown ? -places.first().shifts[position - 1] : 0);
     }
+}
+
+// Skip Set near the end of the message leaves slots empty whose key
+// positions still have characters in the message; Apply would shift those by
+// counters the key never set. So the whole key is refused, as a click there
+// would be, rather than half of it set in silence.
+void AnalysisTest::positionsHiddenBySkipSetAreNotLeftBehind()
+{
+    const QByteArray key = "3141592653589793";
+    const QByteArray plain = englishPassage().left(100);
+    const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
+    Workbench suggested = loadedWorkbench(cipher, {int(key.size())});
+    for (int skip = 0; skip < 6; ++skip)
+        suggested.skipSet();
+    // The slots show characters 97 to 100: key positions 1 to 4.
+    QCOMPARE(suggested.slotText(4), cipher.mid(99, 1));
+    QVERIFY(suggested.slotText(5).isEmpty());
+    Workbench placed = suggested;
+    const QList<CribPlace> places = KeyAnalysis::placeCrib(placed, plain.left(14));
+    QVERIFY(!places.isEmpty());
+    QCOMPARE(places.first().shifts, DigitKey::shiftValues(key));
+    const Workbench before = suggested;
+
+    const QString why = QStringLiteral("Slot 5 is empty, so key position 5 cannot move to ");
+    const QString suggestNote = KeyAnalysis::suggestShifts(suggested);
+    QVERIFY2(suggestNote.startsWith(why), qPrintable(suggestNote));
+    compareSlotsAndCounters(suggested, before);
+    const QString placeNote = KeyAnalysis::usePlace(placed, places.first());
+    QVERIFY2(placeNote.startsWith(why), qPrintable(placeNote));
+    compareSlotsAndCounters(placed, before);
 }
 
 void AnalysisTest::movingCountersIsAllOrNothing_data()
