@@ -248,9 +248,9 @@ void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows()
              qPrintable(QStringLiteral("%1 at %2 on a screen of %3").arg(windowName, describe(frame), describe(availableArea()))));
 }
 
-// A click on the workbench (here its activation through the window manager)
-// leaves the window in front: it belongs to the workbench, as a dialog does,
-// and does not vanish behind the maximised window.
+// A click on the workbench (here: raising and activating it through the
+// window manager) leaves the window in front: it belongs to the workbench,
+// as a dialog does, and does not vanish behind the maximised window.
 void ScreenFitTest::analysisWindowStaysInFrontOfTheWorkbench_data()
 {
     addAnalysisWindowRows();
