@@ -48,12 +48,23 @@ private:
     void choosePlaceKnownText();
     void placeKnownText(const QString& typed);
     void loadMessage(const QByteArray& message);
+    const QByteArray& placeInShortCipher();
+    QList<int> counters() const;
     QString messageShown() const { return control<QPlainTextEdit>(QStringLiteral("rtfMessage"))->toPlainText(); }
 };
 
 namespace {
 
 const QByteArray kKey = "314159265358";
+
+// The counters that the key kKey sets: each position lowered by its digit.
+QList<int> keyCounters()
+{
+    QList<int> counters;
+    for (char digit : kKey)
+        counters << -DigitKey::shiftValue(digit);
+    return counters;
+}
 
 }
 
@@ -80,6 +91,28 @@ void CribMenuTest::loadMessage(const QByteArray& message)
     m_dialogs->fileAnswers << m_folder->path("cipher.txt");
     QTest::mouseClick(control<QPushButton>(QStringLiteral("cmdLoad")), Qt::LeftButton);
     QCOMPARE(m_window->workbench().message(), message);
+}
+
+// Loads 24 characters of the passage under kKey, takes its period and places
+// "the river rose" in it; gives the ciphertext.
+const QByteArray& CribMenuTest::placeInShortCipher()
+{
+    static const QByteArray cipher =
+        DigitKey::encipher(englishPassage().left(24), DigitKey::shiftValues(kKey)).text;
+    loadMessage(cipher);
+    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(kKey.size() - 1);
+    m_window->tickTimer();
+    placeKnownText(QStringLiteral("the river rose"));
+    return cipher;
+}
+
+// The counters of key positions 1 to the length of kKey.
+QList<int> CribMenuTest::counters() const
+{
+    QList<int> values;
+    for (int position = 1; position <= kKey.size(); ++position)
+        values << m_window->workbench().counter(position);
+    return values;
 }
 
 void CribMenuTest::placedWordDeciphersAfterApply_data()
@@ -206,11 +239,7 @@ void CribMenuTest::placesOfAnEarlierMessageAreNotUsed()
 {
     QFETCH(QStringList, steps);
     QFETCH(bool, placesFit);
-    const QByteArray cipher = DigitKey::encipher(englishPassage().left(24), DigitKey::shiftValues(kKey)).text;
-    loadMessage(cipher);
-    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(kKey.size() - 1);
-    m_window->tickTimer();
-    placeKnownText(QStringLiteral("the river rose"));
+    const QByteArray& cipher = placeInShortCipher();
     auto* window = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
     QVERIFY(window->isVisible());
 
@@ -223,23 +252,19 @@ void CribMenuTest::placesOfAnEarlierMessageAreNotUsed()
             click(step);
     }
     QCOMPARE(m_window->workbench().message() == cipher, placesFit);
-    QList<int> countersBefore;
-    for (int position = 1; position <= kKey.size(); ++position)
-        countersBefore << m_window->workbench().counter(position);
+    const QList<int> countersBefore = counters();
 
     QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdUsePlace")), Qt::LeftButton);
     const QString note = m_window->statusBar()->currentMessage();
     if (placesFit) {
         QCOMPARE(note, QString());
-        for (int position = 1; position <= kKey.size(); ++position)
-            QCOMPARE(m_window->workbench().counter(position), -DigitKey::shiftValue(kKey[position - 1]));
+        QCOMPARE(counters(), keyCounters());
         return;
     }
     QCOMPARE(note, QStringLiteral("The message has changed since Place Known Text ran, so its places no longer fit; "
                                   "nothing was changed."));
     QVERIFY(!window->isVisible());
-    for (int position = 1; position <= kKey.size(); ++position)
-        QCOMPARE(m_window->workbench().counter(position), countersBefore[position - 1]);
+    QCOMPARE(counters(), countersBefore);
 }
 
 // Return in the list uses the selected place once (not again through a
@@ -247,21 +272,16 @@ void CribMenuTest::placesOfAnEarlierMessageAreNotUsed()
 // in the ranking of key periods.
 void CribMenuTest::keyboardUsesAPlaceOnceAndClosesTheWindow()
 {
-    loadMessage(DigitKey::encipher(englishPassage().left(24), DigitKey::shiftValues(kKey)).text);
-    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(kKey.size() - 1);
-    m_window->tickTimer();
-    placeKnownText(QStringLiteral("the river rose"));
+    placeInShortCipher();
     auto* window = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
     auto* list = control<QTreeWidget>(window, QStringLiteral("lstPlaces"));
 
     const QSignalSpy chosen(window, &frmCribPlaces::placeChosen);
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(chosen.size(), 1);
-    for (int position = 1; position <= kKey.size(); ++position)
-        QCOMPARE(m_window->workbench().counter(position), -DigitKey::shiftValue(kKey[position - 1]));
+    QCOMPARE(counters(), keyCounters());
     control<QAction>(QStringLiteral("mnuUndo"))->trigger();
-    for (int position = 1; position <= kKey.size(); ++position)
-        QCOMPARE(m_window->workbench().counter(position), 0);
+    QCOMPARE(counters(), QList<int>(kKey.size(), 0));
 
     QVERIFY(window->isVisible());
     QTest::keyClick(list, Qt::Key_Escape);
