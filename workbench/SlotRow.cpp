@@ -152,7 +152,7 @@ void SlotRow::placeControls()
     const int boxWidth = int(column * kSlotColumns);
     const int boxHeight = int(QFontMetricsF(slotFont).lineSpacing()) + 8;
     const int counterTop = lineHeight + boxHeight;
-    const auto boxLeft = [&](int i) { return kMargin + int(column * (m_centres.value(i) + 0.5)) - boxWidth / 2; };
+    const auto boxLeft = [&](int i) { return kMargin + int(column * m_centres.value(i)) - boxWidth / 2; };
     for (int i = 0; i < m_slots.size(); ++i) {
         const int left = boxLeft(i);
         m_slots[i]->setFont(slotFont);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +31,8 @@ private slots:
     void opensWithTitleControlsAndPrompt();
     void shiftButtonsHaveNamesCaptionsAndPlaces_data();
     void shiftButtonsHaveNamesCaptionsAndPlaces();
+    void slotsStandCentredUnderTheirNumbers_data();
+    void slotsStandCentredUnderTheirNumbers();
     void tickArmsSelectedPeriod();
     void bitListStaysAt57Entries();
     void loadFillsWindow();
@@ -120,6 +123,38 @@ void frmVexloreTest::shiftButtonsHaveNamesCaptionsAndPlaces()
     // Left pairs stand left of the message, the others right of it.
     const int messageLeft = control<QPlainTextEdit>("rtfMessage")->mapTo(m_window, QPoint()).x();
     QCOMPARE(plusAt.x() < messageLeft, position <= 24);
+}
+
+void frmVexloreTest::slotsStandCentredUnderTheirNumbers_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("heading");
+    for (int slot : {1, 9, 10, 32})
+        QTest::addRow("%d", slot) << slot << "lblNums";
+    for (int slot : {33, 57, 64})
+        QTest::addRow("%d", slot) << slot << "lblnubline";
+}
+
+// The centre of the slot's box and of its number in the heading, as drawn,
+// at most a quarter of a character apart.
+void frmVexloreTest::slotsStandCentredUnderTheirNumbers()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, heading);
+    auto* label = control<QLabel>(heading);
+    const QString number = QString::number(slot);
+    const QString text = label->text();
+    const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(number)));
+    QVERIFY(at >= 0);
+    const QFontMetricsF metrics(label->font());
+    const qreal numberCentre = label->mapTo(m_window, label->contentsRect().topLeft()).x()
+        + metrics.horizontalAdvance(text.left(at)) + metrics.horizontalAdvance(number) / 2;
+    auto* box = control<QLineEdit>(ControlNames::slotName(slot));
+    const qreal boxCentre = box->mapTo(m_window, QPoint()).x() + box->width() / 2.0;
+    const qreal column = metrics.horizontalAdvance(u'0');
+    QVERIFY2(qAbs(boxCentre - numberCentre) <= column / 4,
+             qPrintable(QStringLiteral("box at %1, number at %2, a character %3 wide")
+                            .arg(boxCentre).arg(numberCentre).arg(column)));
 }
 
 void frmVexloreTest::tickArmsSelectedPeriod()
