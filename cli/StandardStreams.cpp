@@ -17,14 +17,19 @@ bool isStandard(const QString& name)
 
 RecordFile::Loaded<QByteArray> readFailure(const QString& name, const QString& reason)
 {
-    return {QByteArray(), QStringLiteral("Could not read %1: %2").arg(shownName(name), reason), QString()};
+    return {QByteArray(), QStringLiteral("Could not read %1: %2").arg(shownInput(name), reason), QString()};
 }
 
 }
 
-QString shownName(const QString& name)
+QString shownInput(const QString& name)
 {
     return isStandard(name) ? QStringLiteral("standard input") : QStringLiteral("\"%1\"").arg(name);
+}
+
+QString shownOutput(const QString& name)
+{
+    return isStandard(name) ? QStringLiteral("standard output") : QStringLiteral("\"%1\"").arg(name);
 }
 
 RecordFile::Loaded<QByteArray> read(const QString& name, qsizetype maxBytes)

@@ -39,24 +39,31 @@ Input readPlainText(const QString& name)
         return input;
     const PlainText::Imported imported = PlainText::fromFileBytes(input.record);
     if (!imported.ok())
-        return {QByteArray(), QStringLiteral("Could not import %1: %2").arg(StandardStreams::shownName(name), imported.refusal), QString()};
+        return {QByteArray(), QStringLiteral("Could not import %1: %2").arg(StandardStreams::shownInput(name), imported.refusal), QString()};
     return {imported.text, QString(), QString()};
 }
 
-QString refusalOf(const QString& name, const QString& reason)
+QString refusalOf(const QString& input, const QString& reason)
 {
-    return QStringLiteral("%1: %2").arg(StandardStreams::shownName(name), reason);
+    return QStringLiteral("%1: %2").arg(StandardStreams::shownInput(input), reason);
+}
+
+// Convert has no --text: its direction says what it writes.
+QString tooLongForRecord(const Invocation& invocation, qsizetype length)
+{
+    const QString remedy = invocation.command == u"convert" ? QStringLiteral("nothing was written.")
+                                                             : QStringLiteral("write it with --text instead.");
+    return QStringLiteral("%1: the result has %L2 characters, and a record holds at most %L3; %4")
+        .arg(StandardStreams::shownOutput(invocation.output()))
+        .arg(length)
+        .arg(Records::kMaxTextLength)
+        .arg(remedy);
 }
 
 Outcome written(const Invocation& invocation, const QByteArray& text, bool asText)
 {
-    if (!asText && text.size() > Records::kMaxTextLength) {
-        return Outcome::refused(refusalOf(invocation.output(),
-                                          QStringLiteral("the result has %L1 characters, and a record holds at most "
-                                                         "%L2; write it with --text instead.")
-                                              .arg(text.size())
-                                              .arg(Records::kMaxTextLength)));
-    }
+    if (!asText && text.size() > Records::kMaxTextLength)
+        return Outcome::refused(tooLongForRecord(invocation, text.size()));
     Outcome outcome;
     outcome.output = asText ? PlainText::toFileBytes(text) : Records::encode(TextRecord{text});
     return outcome;
@@ -127,8 +134,8 @@ Outcome convert(const Invocation& invocation)
     return written(invocation, input.record, true);
 }
 
-// Every file is analysed even when one of them fails; the first failure is
-// reported at the end, after the others' reports.
+// Every file is analysed even when one of them fails; the failures are
+// reported at the end, one line each, after the others' reports.
 Outcome analyse(const Invocation& invocation)
 {
     Outcome outcome;

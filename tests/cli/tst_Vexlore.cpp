@@ -35,6 +35,8 @@ private slots:
     void failureLeavesNoOutput_data();
     void failureLeavesNoOutput();
     void failureKeepsExistingOutput();
+    void tooLongForARecord_data();
+    void tooLongForARecord();
     void helpAndVersion();
 };
 
@@ -315,6 +317,50 @@ void VexloreTest::failureKeepsExistingOutput()
 
     QCOMPARE(vexlore({"transpose", "--text", "--code", "1", input, output}).status, 0);
     QCOMPARE(folder.read("out.txt").size(), 65536);
+}
+
+void VexloreTest::tooLongForARecord_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QByteArray>("advice");
+    QTest::addColumn<QByteArray>("notSaid");
+    // Coding an odd-length text adds a dot, one more than a record holds.
+    QTest::newRow("into a file") << QStringList{"transpose", "--code", "1", "IN", "OUT"} << QByteArray("OUT")
+                                 << QByteArray("write it with --text instead") << QByteArray("standard");
+    QTest::newRow("into standard output") << QStringList{"transpose", "--code", "1", "IN", "-"}
+                                          << QByteArray("standard output") << QByteArray("--text")
+                                          << QByteArray("standard input");
+    // Convert takes no --text, so it cannot advise it.
+    QTest::newRow("plain text converted") << QStringList{"convert", "--from-text", "LONG", "OUT"} << QByteArray("OUT")
+                                          << QByteArray("nothing was written") << QByteArray("--text");
+}
+
+// A result too long for a record names the output it was meant for and
+// advises only what the command can do.
+void VexloreTest::tooLongForARecord()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, advice);
+    QFETCH(QByteArray, notSaid);
+    TempFolder folder;
+    folder.write("IN", record(QByteArray(65535, 'a')));
+    folder.write("LONG", QByteArray(65536, 'a'));
+    for (QString& argument : arguments) {
+        if (argument == "IN" || argument == "OUT" || argument == "LONG")
+            argument = folder.path(argument);
+    }
+    if (named == "OUT")
+        named = '"' + folder.path("OUT").toLocal8Bit() + '"';
+
+    const Run run = vexlore(arguments);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(named + ": the result has"), run.err.constData());
+    QVERIFY2(run.err.contains(advice), run.err.constData());
+    QVERIFY2(!run.err.contains(notSaid), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(!QFile::exists(folder.path("OUT")));
 }
 
 void VexloreTest::helpAndVersion()
