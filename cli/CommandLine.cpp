@@ -176,7 +176,8 @@ QString helpText()
         "\n"
         "IN is read as a record file of any of the suite's three shapes (plain text\n"
         "with convert --from-text); OUT is written as a record holding one text. A file\n"
-        "named - is standard input or output. On any failure OUT is left as it was.\n"
+        "named - is standard input or output. On any failure OUT is left as it was,\n"
+        "except when writing fails in a folder that allows no temporary file.\n"
         "\n"
         "Exit status: 0 on success, 1 for unreadable or unsuitable input or a refused\n"
         "command, 2 for bad usage.\n");

@@ -11,7 +11,7 @@ struct Outcome {
     enum Status { Success = 0, Refused = 1, BadUsage = 2 };
 
     Status status = Success;
-    QString error;      // one line for standard error; empty on success
+    QString error;      // for standard error, one line per failure; empty on success
     QByteArray output;  // written to OUT only when the command succeeded
     QByteArray report;  // for standard output (standard error when OUT is "-")
 

@@ -8,8 +8,8 @@
 #include <QString>
 
 // Import Text and Export Text on a named file. A failure or a refused
-// character comes back as a message that names the file; nothing is read or
-// written half.
+// character comes back as a message that names the file; nothing is read
+// half, and a file is written as RecordFile writes one.
 namespace PlainTextFile {
 
 // A text file much larger than any text the programs work on is refused.

@@ -9,7 +9,8 @@
 #include <QString>
 
 // Reading and writing one record file. A failure comes back as a message that
-// names the file and the reason; nothing is read or written half.
+// names the file and the reason; nothing is read half, and a save is written
+// whole or not at all, except where the folder forbids a temporary file.
 namespace RecordFile {
 
 template <typename Record>
@@ -25,7 +26,9 @@ Loaded<KeyedTextRecord> loadKeyedTextRecord(const QString& path);
 Loaded<WorkbenchRecord> loadWorkbenchRecord(const QString& path);
 
 // Each returns the empty text on success. The file afterwards holds exactly
-// the new record; a save that fails leaves the old file as it was.
+// the new record; a save that fails leaves the old file as it was, except
+// where the folder forbids a temporary file: the file is then written in
+// place, and a write cut short there leaves it short.
 QString save(const QString& path, const TextRecord& record);
 QString save(const QString& path, const KeyedTextRecord& record);
 QString save(const QString& path, const WorkbenchRecord& record);

@@ -65,7 +65,9 @@ public:
     void restore(const WorkbenchSnapshot& state);
 
     // The commands that can refuse return a note for the status bar that says
-    // why nothing changed; the empty text when they did their work.
+    // why nothing changed; the empty text when they did all their work. Only
+    // shift() notes a part left undone: an empty clicked slot whose repeats
+    // still moved.
 
     // Raises (direction +1) or lowers (-1) the slot of a key position and its
     // repeats under the first armed period of its chain, with their counters.

@@ -12,9 +12,10 @@ class QLabel;
 class SlotRow;
 class Workbench;
 
-// Shows the Workbench's state in the window's controls. Each show step
-// touches only the controls whose value changed, so that a click on a long
-// message costs no more than what it changes.
+// Shows the Workbench's state in the window's controls. Each show step but
+// showBitSelection, which sets the box anew, touches only the controls whose
+// value changed, so that a click on a long message costs no more than what it
+// changes.
 class WorkbenchView {
 public:
     struct Controls {

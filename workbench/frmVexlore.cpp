@@ -248,7 +248,8 @@ void frmVexlore::createFileMenu()
         });
 }
 
-// The boxes keep no history of their own: typing goes into the workbench's.
+// The message box keeps no history of its own, and in every box the Undo and
+// Redo keys reach the workbench's history, where typing goes.
 void frmVexlore::createEditMenu()
 {
     m_editMenu = new EditMenu(this, m_history->stack());

@@ -30,9 +30,9 @@ constexpr int shiftCount = DigitKey::kShiftCount;
 // into thousands): those whose fixed shifts alone read worst go.
 constexpr std::size_t mostPlacesCompleted = 64;
 
-// The places that rank best after the first completion are completed again
-// from more starts; below this many characters per key position the beam's
-// free keys are among them, as in the free key search.
+// This many of the places that rank best after the first completion are
+// completed again from more starts: the exact search under the crib's shifts
+// and the free keys of the other searches, with the crib's shifts put in.
 constexpr std::size_t placesWithEveryStart = 8;
 // Under a period with settledFromPerPosition characters per key position or
 // more, the places are ranked with the lattices' keys as they stand, and only

@@ -17,8 +17,9 @@
 // known word: the positions it covers have a single candidate). As in
 // TripleLattice every character is scored after the two before it, and the
 // search is exact: over the unknowns in their order, with the shifts of two
-// neighbouring unknowns as the state and unknowns 0 and 1 held at each pair
-// of their candidates in turn.
+// neighbouring unknowns as the state and, where a character closes the ring
+// through them, unknowns 0 and 1 held at each pair of their candidates in
+// turn.
 //
 // The unknowns must be numbered so that the three codes of every character
 // belong to unknowns at most two apart, or to unknown 0 or 1 (which closes a

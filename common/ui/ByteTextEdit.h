@@ -30,7 +30,8 @@ public:
     QByteArray bytes() const;
     // Shows a new text as one step of the undo history, with `alongside`, the
     // program's state that goes with it, undone and redone in the same step.
-    // The cursor goes to the start. No step when neither changes.
+    // When the text changes, the cursor goes to the start. No step when
+    // neither changes.
     void replaceBytes(const QByteArray& bytes, std::unique_ptr<QAbstractUndoItem> alongside = nullptr);
     // Gives the last byte a new code in place, as one step of the undo
     // history with `alongside`: the rest of the document, the cursor and the
