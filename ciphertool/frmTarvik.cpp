@@ -132,16 +132,12 @@ void frmTarvik::createLayout()
         column->addWidget(button);
     column->addStretch(1);
 
-    // The column keeps its width whatever strength is shown, up to the longest.
-    auto* columnPanel = new QWidget;
-    columnPanel->setLayout(column);
-    const int widest = m_bit->fontMetrics().horizontalAdvance(QStringLiteral("456")) + strength->spacing()
-                       + m_enc->sizeHint().width();
-    columnPanel->setFixedWidth(std::max(kColumnWidth, widest + 2 * kColumnMargin));
+    m_column = new QWidget;
+    m_column->setLayout(column);
 
     auto* central = new QWidget;
     auto* page = new QHBoxLayout(central);
-    page->addWidget(columnPanel);
+    page->addWidget(m_column);
     page->addWidget(m_text, 1);
     setCentralWidget(central);
     setTabChain({m_double, m_cipher, m_decipher, m_load, m_save, m_print, m_erase, m_text});
@@ -247,4 +243,14 @@ void frmTarvik::showBitStrength()
 {
     m_bit->setText(QString::number(m_tool.bitStrength()));
     m_bit->setAccessibleName(m_bit->text());
+    // The column keeps one width for every strength a key gives, up to 456;
+    // a longer number read from a file widens it, so the caption stays whole.
+    const int usualWidth = m_bit->fontMetrics().horizontalAdvance(QStringLiteral("456"));
+    m_column->setFixedWidth(columnWidthFor(std::max(usualWidth, m_bit->sizeHint().width())));
+}
+
+int frmTarvik::columnWidthFor(int strengthWidth) const
+{
+    const int row = strengthWidth + m_enc->fontMetrics().horizontalAdvance(u' ') + m_enc->sizeHint().width();
+    return std::max(kColumnWidth, row + 2 * kColumnMargin);
 }

@@ -47,11 +47,13 @@ private:
     // The text and strength a command left, as one step of the box's undo.
     void showChange(qint16 strengthBefore);
     void showBitStrength();
+    int columnWidthFor(int strengthWidth) const;
 
     CipherTool m_tool;
     Dialogs& m_dialogs;
     LinePrinter& m_printer;
 
+    QWidget* m_column = nullptr;
     QLabel* m_bit = nullptr;
     QLabel* m_enc = nullptr;
     QCheckBox* m_double = nullptr;

@@ -67,6 +67,8 @@ void TarvikFilesTest::load_data()
         << Records::encode(WorkbenchRecord{"xyz", "128 Bit Encryption", 3}) << "xyz" << "18";
     QTest::newRow("text file: bit strength 0") << Records::encode(TextRecord{"hello"}) << "hello" << "0";
     QTest::newRow("negative bit strength shown with its sign") << QByteArray::fromHex("0100419cff") << "A" << "-100";
+    QTest::newRow("largest bit strength") << QByteArray::fromHex("010041ff7f") << "A" << "32767";
+    QTest::newRow("smallest bit strength") << QByteArray::fromHex("0100410080") << "A" << "-32768";
 }
 
 void TarvikFilesTest::load()
@@ -76,6 +78,8 @@ void TarvikFilesTest::load()
     QFETCH(QString, bits);
     auto* check = control<QCheckBox>("ckDouble");
     clickDoubleKey();
+    QWidget* column = control<QLabel>("lblEnc")->parentWidget();
+    const int usualWidth = column->width();
 
     m_dialogs->fileAnswers = {m_folder->write("in.txt", file)};
     click("cmdLoad");
@@ -83,6 +87,17 @@ void TarvikFilesTest::load()
     QCOMPARE(textBox()->toPlainText(), text);
     QCOMPARE(m_window->cipherTool().text(), text.toLatin1());
     QCOMPARE(bitShown(), bits);
+    // The strength and its caption are shown whole, side by side.
+    auto* bit = control<QLabel>("lblBit");
+    auto* caption = control<QLabel>("lblEnc");
+    QTRY_VERIFY2(bit->width() >= bit->sizeHint().width() && caption->width() >= caption->sizeHint().width()
+                     && bit->geometry().right() < caption->geometry().left(),
+                 qPrintable(QStringLiteral("strength %1 wide of %2, caption %3 wide of %4")
+                                .arg(bit->width()).arg(bit->sizeHint().width())
+                                .arg(caption->width()).arg(caption->sizeHint().width())));
+    // Up to three digits, as keys give, the column keeps its width.
+    if (bits.size() <= 3)
+        QCOMPARE(column->width(), usualWidth);
     QVERIFY(check->isChecked());
     QVERIFY(m_window->cipherTool().doubleKey());
 
