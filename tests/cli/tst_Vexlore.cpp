@@ -17,6 +17,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <grp.h>
+#include <unistd.h>
+
 // The command-line tool, run as users run it: its output files must hold
 // exactly what the programs' own models make, and a failure must leave no
 // output file behind.
@@ -51,9 +54,22 @@ struct Run {
     QByteArray err;
 };
 
-Run vexlore(const QStringList& arguments, const QByteArray& input = QByteArray())
+constexpr uid_t kNobody = 65534;
+// The exit status of a child that could not give up root.
+constexpr int kPrivilegesKept = 125;
+
+enum class User { Same, WithoutRoot };
+
+Run vexlore(const QStringList& arguments, const QByteArray& input = QByteArray(), User user = User::Same)
 {
     QProcess process;
+    // Root reads any file; as another user the files' permissions hold.
+    if (user == User::WithoutRoot) {
+        process.setChildProcessModifier([] {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                _exit(kPrivilegesKept);
+        });
+    }
     process.start(QStringLiteral(VEXLORE_PATH), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -291,10 +307,17 @@ void VexloreTest::failureLeavesNoOutput()
         if (names.contains(argument))
             argument = folder.path(argument);
     }
-    if (named == "LOCKED" && QFile(folder.path("LOCKED")).open(QIODevice::ReadOnly))
-        QSKIP("running as a user who reads any file");
+    const bool locked = named == "LOCKED";
+    if (locked) {
+        // Without root, the test needs a way into the folder to the file it may not read.
+        QFile::setPermissions(folder.path(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                          | QFileDevice::ExeOther);
+        if (geteuid() != 0 && QFile(folder.path("LOCKED")).open(QIODevice::ReadOnly))
+            QSKIP("running as a user who reads any file");
+    }
 
-    const Run run = vexlore(arguments);
+    const Run run = vexlore(arguments, QByteArray(), locked ? User::WithoutRoot : User::Same);
     QCOMPARE(run.status, status);
     QVERIFY(run.err.startsWith("vexlore: "));
     if (!named.isEmpty())
