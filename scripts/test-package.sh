@@ -91,19 +91,23 @@ loaded_libraries=(/usr/lib/vexlore/libvexlab-charts.so /usr/lib/vexlore/liblenso
 for library in "${loaded_libraries[@]}"; do
   [ -s "$library" ] && pass "$library is in place" || fail "$library is missing"
 done
-for program in vexlab Tarvik; do
-  if readelf -d "/usr/bin/$program" | grep -q 'libQt6PrintSupport'; then
-    fail "$program links Qt's printing library, which it should open only to print"
+# A program must not link the library; one that readelf cannot read fails
+# the check rather than passing it.
+check_unlinked() {
+  local program=$1 library=$2 name=$3 use=$4 needed
+  if ! needed=$(readelf -d "/usr/bin/$program"); then
+    fail "readelf cannot read /usr/bin/$program"
+  elif grep -q "$library" <<<"$needed"; then
+    fail "$program links $name, which it should open only $use"
   else
-    pass "$program starts without Qt's printing library"
+    pass "$program starts without $name"
   fi
+}
+for program in vexlab Tarvik; do
+  check_unlinked "$program" libQt6PrintSupport "Qt's printing library" "to print"
 done
 for program in vexlab Lensor; do
-  if readelf -d "/usr/bin/$program" | grep -q 'libQt6Charts'; then
-    fail "$program links Qt Charts, which it should open only with its chart"
-  else
-    pass "$program starts without Qt Charts"
-  fi
+  check_unlinked "$program" libQt6Charts "Qt Charts" "with its chart"
 done
 
 metainfo=/usr/share/metainfo/org.vexlore.suite.metainfo.xml
@@ -119,7 +123,7 @@ for program in "${programs[@]}" vexlore; do
   [ ! -e "/usr/bin/$program" ] || fail "/usr/bin/$program is still there after removing the package"
 done
 [ ! -e "$metainfo" ] || fail "$metainfo is still there after removing the package"
-for library in "${chart_libraries[@]}"; do
+for library in "${loaded_libraries[@]}"; do
   [ ! -e "$library" ] || fail "$library is still there after removing the package"
 done
 
