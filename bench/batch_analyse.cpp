@@ -12,7 +12,7 @@
 // the wall, and by processor time (this thread's, and the child's user and
 // system time), which other work on a busy machine does not inflate.
 //
-// Usage: batch-analyse-benchmark [--files N] [--seed S] [--vexlore PATH]
+// Usage: batch-analyse-benchmark [--files N] [--rounds R] [--seed S] [--vexlore PATH]
 
 #include "CipherSolver.h"
 #include "PuzzleMaker.h"

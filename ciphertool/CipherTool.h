@@ -40,8 +40,9 @@ public:
     void restoreBitStrength(qint16 strength) { m_bitStrength = strength; }
 
     // Both ask for a key until one is acceptable or the prompt is cancelled.
-    // They return the empty text when the text was changed, otherwise why
-    // nothing was changed.
+    // They return the empty text when a key was used: the text shifted by it
+    // (a key of zeros leaves it as it was) and the strength set from the
+    // key's length. Otherwise they return why nothing was changed.
     QString cipher(Dialogs& dialogs);
     QString decipher(Dialogs& dialogs);
 

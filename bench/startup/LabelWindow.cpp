@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A second yardstick: a main window with one label, so the first text drawn
-// (which loads the font database) is paid as every real program pays it.
+// The start-up benchmark's yardstick: a main window with one label, so the
+// first text drawn (which loads the font database) is paid as every real
+// program pays it.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>

@@ -11,8 +11,8 @@
 class QAbstractUndoItem;
 
 // A multi-line box that holds a byte text exactly: CR LF shows as a line
-// break, other control codes as their control pictures, and a character that
-// has no code is refused instead of inserted. However such a character
+// break and TAB as a tab, every other control code as its control picture,
+// and a character that has no code is refused instead of inserted. However such a character
 // reaches the document, the edit is undone: the box never hands out a text
 // it could not read.
 //

@@ -19,7 +19,8 @@ namespace {
 constexpr int wordListLine = 72;
 
 // Runs longer than this many characters are kept when seen at least
-// leastCount times: the measure of size against accuracy in the README.
+// leastCount times (bench/results.md weighs the model's size against its
+// accuracy).
 constexpr int shortestPruned = 3;
 constexpr std::uint32_t leastCount = 3;
 
