@@ -165,29 +165,38 @@ QString Workbench::shift(int position, int direction)
     return QString();
 }
 
+// The clicks go round the positions, one per position and round: moved all
+// at once, a position could drag a repeat slot past code 0 or 255 on the way
+// that ends within range once the repeat's own position has moved. The end
+// is the same in any order, since each click adds to the same slots. A later
+// position never moves an earlier counter (its repeats lie beyond it), so
+// the rounds end.
 QString Workbench::moveCounters(const QList<int>& targets)
 {
-    Workbench moved = *this;
     for (int position = 1; position <= targets.size(); ++position) {
-        if (const QString refusal = moved.moveCounter(position, targets[position - 1]); !refusal.isEmpty())
+        if (slotText(position).isEmpty() && counter(position) != targets[position - 1])
+            return QStringLiteral("Slot %1 is empty, so key position %1 cannot move to %2; no counter was moved.")
+                .arg(position)
+                .arg(targets[position - 1]);
+    }
+    Workbench moved = *this;
+    for (bool clicked = true; clicked;) {
+        clicked = false;
+        QString refusal;
+        for (int position = 1; position <= targets.size(); ++position) {
+            const int target = targets[position - 1];
+            if (moved.counter(position) == target)
+                continue;
+            const QString note = moved.shift(position, target > moved.counter(position) ? +1 : -1);
+            if (note.isEmpty())
+                clicked = true;
+            else if (refusal.isEmpty())
+                refusal = QStringLiteral("Key position %1 cannot move to %2: %3").arg(position).arg(target).arg(note);
+        }
+        if (!clicked && !refusal.isEmpty())
             return refusal;
     }
     *this = std::move(moved);
-    return QString();
-}
-
-// A later position never moves an earlier counter (its repeats lie beyond
-// it), so once a counter reads its target it keeps it.
-QString Workbench::moveCounter(int position, int target)
-{
-    while (counter(position) != target) {
-        if (slotText(position).isEmpty())
-            return QStringLiteral("Slot %1 is empty, so key position %1 cannot move to %2; no counter was moved.")
-                .arg(position)
-                .arg(target);
-        if (const QString refusal = shift(position, target > counter(position) ? +1 : -1); !refusal.isEmpty())
-            return QStringLiteral("Key position %1 cannot move to %2: %3").arg(position).arg(target).arg(refusal);
-    }
     return QString();
 }
 

@@ -74,10 +74,11 @@ public:
     // Empty slots are skipped and their counters stay; the whole click is
     // refused when a slot would get a code outside 0 to 255.
     QString shift(int position, int direction);
-    // Moves key positions 1, 2, ... in turn by shifts of their own until
-    // counter k reads targets[k - 1], so slots and counters end as after
-    // that many clicks. All or nothing: when a shift would be refused or a
-    // slot is empty, nothing moves and the note says why.
+    // Moves key positions 1, 2, ... by shifts of their own, in rounds of one
+    // click each, until counter k reads targets[k - 1], so slots and counters
+    // end as after that many clicks. All or nothing: when a round ends with
+    // every remaining click refused, or a slot is empty, nothing moves and
+    // the note says why.
     QString moveCounters(const QList<int>& targets);
 
     // Shifts every character of the message by the counter of its key
@@ -96,7 +97,6 @@ private:
     void zeroCounters();
     QList<int> shiftedSlots(int position) const;
     QString refusedShift(const QList<int>& targets, int direction) const;
-    QString moveCounter(int position, int target);
     void setTranspositionCount(qint16 count);
 
     QByteArray m_message;

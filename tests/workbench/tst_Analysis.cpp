@@ -30,12 +30,16 @@ private slots:
     void positionsHiddenBySkipSetAreNotLeftBehind();
     void movingCountersIsAllOrNothing_data();
     void movingCountersIsAllOrNothing();
+    void movingCountersReachesWhatClicksReach_data();
+    void movingCountersReachesWhatClicksReach();
     void adviceNamesBestPeriodAndDecodeClicks_data();
     void adviceNamesBestPeriodAndDecodeClicks();
     void transposedCiphertextIsBrokenAsAdvised();
 };
 
 namespace {
+
+using CounterClicks = QList<std::pair<int, int>>;
 
 Workbench loadedWorkbench(const QByteArray& message, const QList<int>& armed)
 {
@@ -272,6 +276,39 @@ void AnalysisTest::movingCountersIsAllOrNothing()
     QCOMPARE(workbench.counter(2), -1);
     QCOMPARE(workbench.slotText(1), QByteArray(1, char(message[0] + 2)));
     QCOMPARE(workbench.slotText(2), QByteArray(1, char(message[1] - 1)));
+}
+
+void AnalysisTest::movingCountersReachesWhatClicksReach_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QList<int>>("targets");
+    // Clicks that reach the targets: each position in turn, clicked until
+    // its counter reads the number beside it.
+    QTest::addColumn<CounterClicks>("clicks");
+    // Under period 4, still armed beneath 8, key position 1 drags slot 5
+    // along; moved first all the way, slot 5 would pass code 0 or 255.
+    QTest::newRow("repeat would fall below code 0 on the way")
+        << QByteArray("ABCD\x03" "FGHIJKLMNOP") << QList<int>{-5, 0, 0, 0, -2}
+        << CounterClicks{{5, 3}, {1, -5}};
+    QTest::newRow("repeat would rise above 255 on the way")
+        << QByteArray("ABCD\xfc" "FGHIJKLMNOP") << QList<int>{5, 0, 0, 0, 2}
+        << CounterClicks{{5, -3}, {1, 5}};
+}
+
+void AnalysisTest::movingCountersReachesWhatClicksReach()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QList<int>, targets);
+    QFETCH(CounterClicks, clicks);
+    Workbench moved = loadedWorkbench(message, {4, 8});
+    Workbench clicked = moved;
+    for (const auto& [position, target] : clicks)
+        clickTo(clicked, position, target);
+    for (int position = 1; position <= targets.size(); ++position)
+        QCOMPARE(clicked.counter(position), targets[position - 1]);
+
+    QCOMPARE(moved.moveCounters(targets), QString());
+    compareSlotsAndCounters(moved, clicked);
 }
 
 void AnalysisTest::adviceNamesBestPeriodAndDecodeClicks_data()
