@@ -41,6 +41,8 @@ def main():
     text = wait_for('the text box "Text"', lambda: descendant(app, pyatspi.ROLE_TEXT, lambda node: node.name == "Text"))
     strength = wait_for('the label "Bit strength"',
                         lambda: descendant(app, pyatspi.ROLE_LABEL, lambda node: node.description == "Bit strength"))
+    if strength.name == DOUBLE_STRENGTH:
+        sys.exit(f'FAIL: the bit strength reads "{DOUBLE_STRENGTH}" before any key was used')
 
     used = do_action(box, ["Toggle", "toggle", "Press", "press", "Click", "click"])
     wait_for("the ticked check box", lambda: box if checked(box) else None)

@@ -95,6 +95,7 @@ void FocusedUndoTest::undoAfterClickingBackIntoTheBox()
 
     FIND_CONTROL(command, QPushButton, *m_harness, button);
     QTest::mouseClick(command, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(command->hasFocus(), WindowHarness::desktopWaitMs);
     const QString after = state();
     QVERIFY(after != before);
 

@@ -6,6 +6,7 @@
 #include "ByteTextEdit.h"
 #include "WindowHarness.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -29,6 +30,7 @@ private slots:
 private:
     [[nodiscard]] bool open(const QString& program);
     QStringList tabChainNames() const;
+    QStringList tabbedNames(const QString& first, qsizetype count) const;
 
     QMainWindow* window() const { return &m_harness->window(); }
     ScriptedDialogs& dialogs() const { return m_harness->seams.dialogs; }
@@ -102,6 +104,25 @@ QStringList KeyboardTest::tabChainNames() const
     return names;
 }
 
+// The controls that count real Tab presses reach, from the named one on.
+QStringList KeyboardTest::tabbedNames(const QString& first, qsizetype count) const
+{
+    QWidget* start = nullptr;
+    for (QWidget* widget : window()->findChildren<QWidget*>()) {
+        if (widget->accessibleName() == first && (widget->focusPolicy() & Qt::TabFocus) && !start)
+            start = widget;
+    }
+    if (!start)
+        return {};
+    start->setFocus(Qt::TabFocusReason);
+    QStringList names;
+    for (qsizetype press = 0; press < count && QApplication::focusWidget(); ++press) {
+        names << QApplication::focusWidget()->accessibleName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return names;
+}
+
 void KeyboardTest::tabVisitsControlsInReadingOrder_data()
 {
     QTest::addColumn<QString>("program");
@@ -129,11 +150,14 @@ void KeyboardTest::tabVisitsControlsInReadingOrder()
     QVERIFY(open(program));
 
     QCOMPARE(tabChainNames(), order);
+    // Pressed for real, Tab goes the same way and comes back to the start.
+    QCOMPARE(tabbedNames(order.first(), order.size() + 1), order + QStringList{order.first()});
 
     // Tab leaves a multi-line box instead of typing into it, so the controls
     // after it stay within reach.
     auto* box = window()->findChild<ByteTextEdit*>();
     box->setFocus();
+    QVERIFY(box->hasFocus());
     const QByteArray before = box->bytes();
     QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(box->bytes(), before);

@@ -197,7 +197,12 @@ void ScreenFitTest::everyControlCanBeScrolledIntoView()
 
 void ScreenFitTest::usualScreenShowsNoScrollBars_data()
 {
-    addProgramRows();
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("scrollingPage");
+    for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"}) {
+        const bool scrolls = qstrcmp(program, "vexlab") == 0 || qstrcmp(program, "Lensor") == 0;
+        QTest::newRow(program) << QString::fromLatin1(program) << scrolls;
+    }
 }
 
 void ScreenFitTest::usualScreenShowsNoScrollBars()
@@ -205,8 +210,18 @@ void ScreenFitTest::usualScreenShowsNoScrollBars()
     if (availableArea().width() < 1900 || availableArea().height() < 1000)
         QSKIP("only on a usual screen of 1920x1080 at scale 1");
     QFETCH(QString, program);
+    QFETCH(bool, scrollingPage);
     QVERIFY(open(program));
-    if (auto* area = qobject_cast<QScrollArea*>(m_window->centralWidget())) {
+    QWidget* central = m_window->centralWidget();
+    auto* area = qobject_cast<QScrollArea*>(central);
+    QCOMPARE(area != nullptr, scrollingPage);
+    if (!area) {
+        // A page that cannot scroll must not be squeezed below its least size.
+        const QSize least = central->minimumSizeHint();
+        QVERIFY2(central->width() >= least.width() && central->height() >= least.height(),
+                 qPrintable(QStringLiteral("%1: page %2 below its least size %3x%4")
+                                .arg(program, describe(central->rect())).arg(least.width()).arg(least.height())));
+    } else {
         const auto scrolls = [area] {
             return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible()
                    || area->widget()->size() != area->viewport()->size();
@@ -290,7 +305,10 @@ QWidget* ScreenFitTest::openAnalysisWindow(const QString& entry, const QString& 
             candidate->trigger();
     }
     auto* opened = m_window->findChild<QWidget*>(windowName);
-    if (!opened || !QTest::qWaitForWindowExposed(opened))
+    // Active too: a later wait for the workbench's activation then follows a
+    // real change of the active window.
+    if (!opened || !QTest::qWaitForWindowExposed(opened)
+        || !QTest::qWaitForWindowActive(opened, WindowHarness::desktopWaitMs))
         return nullptr;
     QTest::qWait(300);
     return opened;

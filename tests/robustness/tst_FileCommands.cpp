@@ -106,6 +106,7 @@ void FileCommandsTest::saveFailureSaysWhyAndWritesNothing()
     CLICK_BUTTON(harness, "cmdSave");
 
     QCOMPARE(harness.seams.dialogs.errors.size(), 1);
+    QVERIFY2(harness.seams.dialogs.errors.first().contains(path), qPrintable(harness.seams.dialogs.errors.first()));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(box->bytes(), text);
 }

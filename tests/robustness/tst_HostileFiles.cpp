@@ -43,7 +43,7 @@ QByteArray randomBytes(qsizetype size)
     return bytes;
 }
 
-enum class Expect { ReadingRule, Message, EitherOne };
+enum class Expect { ReadingRule, Message };
 
 // What stands at the chosen name besides a file with the row's bytes.
 enum class Kind { File, Folder, Unreadable, NamedPipe, Socket, Device };
@@ -112,7 +112,7 @@ void HostileFilesTest::loadsHostileFiles_data()
         {"65535 announced, 3 there", "short.txt", Kind::File, QByteArray::fromHex("FFFF414243"), Expect::ReadingRule},
         {"1 MiB of noise", "big.bin", Kind::File, randomBytes(1024 * 1024), Expect::ReadingRule},
         {"a folder", "folder", Kind::Folder, QByteArray(), Expect::Message},
-        {"no read permission", "locked.txt", Kind::Unreadable, QByteArray::fromHex("0300616263"), Expect::EitherOne},
+        {"no read permission", "locked.txt", Kind::Unreadable, QByteArray::fromHex("0300616263"), Expect::Message},
         {"blanks and non-ASCII name", QStringLiteral("my cipher \u00FCber \u2713 \u4E2D.txt"), Kind::File,
          QByteArray::fromHex("0500") + "hello", Expect::ReadingRule},
         {"plain text file", "notes.txt", Kind::File, QByteArray("Hello there.\r\nThis is no record.\r\n"),
@@ -144,8 +144,12 @@ void HostileFilesTest::loadsHostileFiles()
     case Kind::File:
     case Kind::Unreadable:
         folder.write(fileName, bytes);
-        if (kind == int(Kind::Unreadable))
-            QFile::setPermissions(path, QFileDevice::WriteOwner);
+        if (kind == int(Kind::Unreadable)) {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            // Root reads the file all the same, and then the reading rule holds.
+            if (QFile(path).open(QIODevice::ReadOnly))
+                expect = int(Expect::ReadingRule);
+        }
         break;
     case Kind::Folder:
         QVERIFY(QDir().mkdir(path));
