@@ -90,15 +90,18 @@ bool AnalysisController::openPeriodChart()
     return true;
 }
 
-// As if the user had picked the period's entry from the bit list: the next
-// tick takes the key period from it.
+// As if the user had picked the period's entry from the bit list, and the
+// period is armed at once, as Use This Place arms its period: a command that
+// follows within the second must not use the period before.
 void AnalysisController::choosePeriod(int period)
 {
     QString note;
     m_host.recordStep(QStringLiteral("Use This Period"), [&] {
         note = m_workbench.choosePeriod(period);
-        if (note.isEmpty())
+        if (note.isEmpty()) {
+            m_workbench.tick();
             m_host.pickBitEntry(period);
+        }
     });
     if (!note.isEmpty()) {
         m_host.showNote(note);

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedBarSeries>
 #include <QStatusBar>
 #include <QTest>
@@ -51,6 +52,7 @@ private slots:
     void suggestShiftsWithoutPeriodSaysWhy();
     void loadClosesRankingOfOldMessage();
     void rankedPeriodServesAfterTheAdvisedDecodeClicks();
+    void usedPeriodServesTheNextCommandAtOnce();
 
 private:
     void click(QWidget* parent, const QString& buttonName)
@@ -264,11 +266,26 @@ void AnalysisMenuTest::listPicksPeriodFromKeyboard()
     frmPeriodChart* chart = chartWindow();
     auto* list = control<QTreeWidget>(chart, QStringLiteral("lstPeriods"));
     const int second = periodsInList(list)[1];
+    const QSignalSpy chosen(chart, &frmPeriodChart::periodChosen);
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(chart->selectedPeriod(), second);
     QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(chosen.size(), 1);
     QCOMPARE(control<QComboBox>(m_window, QStringLiteral("cboBits"))->currentText(),
              QStringLiteral("%1 Bit Encryption").arg(8 * second));
+
+    // Return and Enter on the focused button use the period once each.
+    chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    auto* use = control<QPushButton>(chart, QStringLiteral("cmdUsePeriod"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        use->setFocus();
+        QVERIFY(use->hasFocus());
+        const qsizetype before = chosen.size();
+        QTest::keyClick(use, key);
+        QCOMPARE(chosen.size(), before + 1);
+        QCOMPARE(chosen.last().value(0).toInt(), second);
+    }
     QVERIFY(control<QChartView>(chart, QStringLiteral("chtPeriods"))->focusPolicy() == Qt::NoFocus);
 }
 
@@ -346,6 +363,24 @@ void AnalysisMenuTest::rankedPeriodServesAfterTheAdvisedDecodeClicks()
     QCOMPARE(control<QComboBox>(m_window, QStringLiteral("cboBits"))->currentText(), QStringLiteral("72 Bit Encryption"));
     m_window->tickTimer();
     QCOMPARE(m_window->workbench().keyPeriod(), 9);
+}
+
+// The timer takes up to a second to follow the bit list; a suggestion asked
+// for in that time must still use the period just chosen, not the one before.
+void AnalysisMenuTest::usedPeriodServesTheNextCommandAtOnce()
+{
+    loadMessage(cipherOf(englishPassage(), kKey));
+    control<QComboBox>(m_window, QStringLiteral("cboBits"))->setCurrentIndex(6);
+    m_window->tickTimer();
+    QCOMPARE(m_window->workbench().keyPeriod(), 7);
+    trigger(QStringLiteral("Find Key Period..."));
+    click(chartWindow(), QStringLiteral("cmdUsePeriod"));
+    QCOMPARE(m_window->workbench().keyPeriod(), int(kKey.size()));
+
+    trigger(QStringLiteral("Suggest Shifts"));
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    for (int position = 1; position <= kKey.size(); ++position)
+        QCOMPARE(m_window->workbench().counter(position), -DigitKey::shiftValue(kKey[position - 1]));
 }
 
 QTEST_MAIN(AnalysisMenuTest)
