@@ -75,9 +75,8 @@ void frmCribPlaces::createControls()
 
     m_use = createNamedButton(QStringLiteral("cmdUsePlace"), QStringLiteral("Use This Place"));
     m_use->setEnabled(false);
-    // Return in the list already uses its place; as the dialog's default
-    // button it would be clicked a second time.
-    m_use->setAutoDefault(false);
+    // Return in the list already uses its place.
+    clickOnReturnWhenFocused(m_use);
 }
 
 void frmCribPlaces::createLayout()

@@ -130,9 +130,8 @@ void frmPeriodChart::createControls()
 
     m_use = createNamedButton(QStringLiteral("cmdUsePeriod"), QStringLiteral("Use This Period"));
     m_use->setEnabled(false);
-    // Return in the list already uses its period; as the dialog's default
-    // button it would be clicked a second time.
-    m_use->setAutoDefault(false);
+    // Return in the list already uses its period.
+    clickOnReturnWhenFocused(m_use);
 }
 
 void frmPeriodChart::createChart()

@@ -5,6 +5,7 @@
 #include "NamedButton.h"
 
 #include <QPushButton>
+#include <QShortcut>
 
 QPushButton* createNamedButton(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -12,4 +13,14 @@ QPushButton* createNamedButton(const QString& name, const QString& caption, QWid
     button->setObjectName(name);
     button->setAccessibleName(caption.trimmed());
     return button;
+}
+
+void clickOnReturnWhenFocused(QPushButton* button)
+{
+    button->setAutoDefault(false);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), button);
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
 }

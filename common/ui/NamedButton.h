@@ -14,3 +14,8 @@ class QWidget;
 // A button made inside its parent does not first set itself up as a window
 // of its own, which saves memory and time when a window holds many of them.
 QPushButton* createNamedButton(const QString& name, const QString& caption, QWidget* parent = nullptr);
+
+// For a dialog's button kept from being its default one (Return in a list
+// beside it acts already, and a default button would act a second time):
+// Return and Enter still click it while it has the focus, as Space does.
+void clickOnReturnWhenFocused(QPushButton* button);

@@ -283,6 +283,20 @@ void CribMenuTest::keyboardUsesAPlaceOnceAndClosesTheWindow()
     control<QAction>(QStringLiteral("mnuUndo"))->trigger();
     QCOMPARE(counters(), QList<int>(kKey.size(), 0));
 
+    // Return and Enter on the focused button use the place once each.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* use = control<QPushButton>(window, QStringLiteral("cmdUsePlace"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        use->setFocus();
+        QVERIFY(use->hasFocus());
+        const qsizetype before = chosen.size();
+        QTest::keyClick(use, key);
+        QCOMPARE(chosen.size(), before + 1);
+        QCOMPARE(counters(), keyCounters());
+        control<QAction>(QStringLiteral("mnuUndo"))->trigger();
+    }
+
     QVERIFY(window->isVisible());
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
