@@ -5,6 +5,7 @@
 #include "ByteLineEdit.h"
 
 #include "ByteText.h"
+#include "Records.h"
 
 #include <QValidator>
 
@@ -14,8 +15,14 @@ class ByteTextValidator : public QValidator {
 public:
     explicit ByteTextValidator(ByteLineEdit* box) : QValidator(box), m_box(box) { }
 
+    // A pasted control code would show as a blank; it shows as its picture,
+    // which stands for the same code.
     State validate(QString& input, int&) const override
     {
+        for (QChar& ch : input) {
+            if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+                ch = ByteText::toDisplay(QByteArray(1, char(ch.unicode())), ByteText::Box::SingleLine).front();
+        }
         if (ByteText::fromDisplay(input, ByteText::Box::SingleLine))
             return Acceptable;
         emit m_box->characterRefused(
@@ -31,6 +38,8 @@ private:
 
 ByteLineEdit::ByteLineEdit(QWidget* parent) : QLineEdit(parent)
 {
+    // The longest text a record holds, not the box's own limit of 32,767.
+    setMaxLength(int(Records::kMaxTextLength));
     setValidator(new ByteTextValidator(this));
     connect(this, &QLineEdit::textEdited, this, &ByteLineEdit::bytesEdited);
 }

@@ -52,14 +52,21 @@ QTextOption::WrapMode wrapModeFor(QStringView shown)
                                                          : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
-// A pasted CR that no LF follows is one code of its own; the document would
-// take it for a paragraph end, which reads back as CR LF.
-QString withLoneCarriageReturnsShown(const QString& text)
+// Pasted or committed text as the box shows it. A CR that no LF follows is
+// one code of its own; the document would take it for a paragraph end, which
+// reads back as CR LF. Every other control code but the line breaks and TAB
+// shows as its control picture, as the box shows codes it is given.
+QString withControlCodesShown(const QString& text)
 {
     QString shown = text;
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i] == u'\r' && (i + 1 == shown.size() || shown[i + 1] != u'\n'))
+        const char16_t u = shown[i].unicode();
+        const bool loneCarriageReturn = u == u'\r' && (i + 1 == shown.size() || shown[i + 1] != u'\n');
+        const bool otherControl = (u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || u == 0x7F;
+        if (loneCarriageReturn)
             shown[i] = kCarriageReturnPicture;
+        else if (otherControl)
+            shown[i] = ByteText::toDisplay(QByteArray(1, char(u)), ByteText::Box::SingleLine).front();
     }
     return shown;
 }
@@ -327,7 +334,7 @@ void ByteTextEdit::keyPressEvent(QKeyEvent* event)
 void ByteTextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString committed = event->commitString();
-    const QString kept = withoutUnmappable(committed);
+    const QString kept = withoutUnmappable(withControlCodesShown(committed));
     if (kept == committed) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
@@ -340,5 +347,17 @@ void ByteTextEdit::inputMethodEvent(QInputMethodEvent* event)
 void ByteTextEdit::insertFromMimeData(const QMimeData* source)
 {
     if (source && source->hasText())
-        insertPlainText(withoutUnmappable(withLoneCarriageReturnsShown(source->text())));
+        insertPlainText(withoutUnmappable(withControlCodesShown(source->text())));
+}
+
+// The document's own plain text turns a no-break space (code 160) into a
+// blank; the selection as shown keeps it.
+QMimeData* ByteTextEdit::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
 }

@@ -9,6 +9,7 @@
 #include "UndoKeys.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTextLayout>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
 class TextBoxesTest : public QObject {
     Q_OBJECT
@@ -31,8 +34,10 @@ private slots:
     void replacingLastByteKeepsTheView();
     void undoesEditThatLeavesACharacterWithoutCode_data();
     void undoesEditThatLeavesACharacterWithoutCode();
-    void pastedLoneCarriageReturnStaysOneByte_data();
-    void pastedLoneCarriageReturnStaysOneByte();
+    void pastedTextKeepsItsBytes_data();
+    void pastedTextKeepsItsBytes();
+    void copiedSelectionPastesBackTheSameBytes_data();
+    void copiedSelectionPastesBackTheSameBytes();
     void wrapsAtWordBoundaries_data();
     void wrapsAtWordBoundaries();
 };
@@ -40,8 +45,12 @@ private slots:
 namespace {
 
 struct PastableTextEdit : ByteTextEdit {
+    using ByteTextEdit::createMimeDataFromSelection;
     using ByteTextEdit::insertFromMimeData;
 };
+
+// How text from outside reaches a box: pasted, or committed by an input method.
+enum class Route { Paste, InputMethod };
 
 // A key press that types text no keyboard layout of the test machine has.
 void typeText(QWidget* widget, const QString& text)
@@ -86,6 +95,8 @@ void TextBoxesTest::randomTextsRoundTripThroughBoxes()
     const QByteArray longest = randomText(random, 65535);
     multi.setBytes(longest);
     QCOMPARE(multi.bytes(), longest);
+    single.setBytes(longest);
+    QCOMPARE(single.bytes(), longest);
 }
 
 void TextBoxesTest::enterTypesLineBreak()
@@ -287,29 +298,79 @@ void TextBoxesTest::undoesEditThatLeavesACharacterWithoutCode()
     QCOMPARE(box.bytes(), typed + 'z');
 }
 
-void TextBoxesTest::pastedLoneCarriageReturnStaysOneByte_data()
+void TextBoxesTest::pastedTextKeepsItsBytes_data()
 {
+    QTest::addColumn<int>("route");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("a CR b") << QStringLiteral("a\rb") << QByteArray("a\rb");
-    QTest::newRow("CR at the end") << QStringLiteral("a\r") << QByteArray("a\r");
-    QTest::newRow("CR at the start") << QStringLiteral("\ra") << QByteArray("\ra");
-    QTest::newRow("CR CR LF") << QStringLiteral("a\r\r\nb") << QByteArray("a\r\r\nb");
-    QTest::newRow("CR LF is a line break") << QStringLiteral("a\r\nb") << QByteArray("a\r\nb");
-    QTest::newRow("LF is a line break") << QStringLiteral("a\nb") << QByteArray("a\r\nb");
-    QTest::newRow("LF CR") << QStringLiteral("a\n\rb") << QByteArray("a\r\n\rb");
+    const QList<std::tuple<const char*, QString, QByteArray>> texts = {
+        {"a CR b", QStringLiteral("a\rb"), QByteArray("a\rb")},
+        {"CR at the end", QStringLiteral("a\r"), QByteArray("a\r")},
+        {"CR at the start", QStringLiteral("\ra"), QByteArray("\ra")},
+        {"CR CR LF", QStringLiteral("a\r\r\nb"), QByteArray("a\r\r\nb")},
+        {"CR LF is a line break", QStringLiteral("a\r\nb"), QByteArray("a\r\nb")},
+        {"LF is a line break", QStringLiteral("a\nb"), QByteArray("a\r\nb")},
+        {"LF CR", QStringLiteral("a\n\rb"), QByteArray("a\r\n\rb")},
+        {"raw SOH, VT and DEL", QStringLiteral("a\x01\x0B\x7F" "b"), QByteArray("a\x01\x0B\x7F" "b")},
+    };
+    for (const auto& [label, pasted, bytes] : texts) {
+        QTest::addRow("pasted: %s", label) << int(Route::Paste) << pasted << bytes;
+        QTest::addRow("input method: %s", label) << int(Route::InputMethod) << pasted << bytes;
+    }
 }
 
-void TextBoxesTest::pastedLoneCarriageReturnStaysOneByte()
+// Whatever way it comes in, the text keeps its codes and shows as the box
+// shows those codes when it is given them.
+void TextBoxesTest::pastedTextKeepsItsBytes()
 {
+    QFETCH(int, route);
     QFETCH(QString, pasted);
     QFETCH(QByteArray, bytes);
     PastableTextEdit box;
-    QMimeData source;
-    source.setText(pasted);
-    box.insertFromMimeData(&source);
+    if (route == int(Route::Paste)) {
+        QMimeData source;
+        source.setText(pasted);
+        box.insertFromMimeData(&source);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(pasted);
+        QApplication::sendEvent(&box, &commit);
+    }
     QCOMPARE(box.bytes(), bytes);
     QCOMPARE(box.document()->toPlainText(), ByteText::toDisplay(bytes, ByteText::Box::MultiLine));
+
+    // The single-line box shows every control code as its picture.
+    const QByteArray singleBytes = ByteText::fromDisplay(QString(pasted).remove(u'\n'),
+                                                         ByteText::Box::SingleLine).value_or("?");
+    ByteLineEdit single;
+    single.insert(QString(pasted).remove(u'\n'));
+    QCOMPARE(single.bytes(), singleBytes);
+    QCOMPARE(single.displayText(), ByteText::toDisplay(singleBytes, ByteText::Box::SingleLine));
+}
+
+void TextBoxesTest::copiedSelectionPastesBackTheSameBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray everyCode;
+    for (int code = 0; code < 256; ++code)
+        everyCode += char(code);
+    QTest::newRow("no-break space") << QByteArray("a\xA0" "b");
+    QTest::newRow("every code, then line breaks") << everyCode + "\r\n\r\nz\r\n";
+    QTest::newRow("lone CR and LF") << QByteArray("\r\n\r\n\r");
+}
+
+// Copy, cut and drag hand out the selection as the box shows it; pasted into
+// a box it gives back the same codes.
+void TextBoxesTest::copiedSelectionPastesBackTheSameBytes()
+{
+    QFETCH(QByteArray, bytes);
+    PastableTextEdit copied;
+    copied.setBytes(bytes);
+    copied.selectAll();
+    const std::unique_ptr<QMimeData> data(copied.createMimeDataFromSelection());
+    PastableTextEdit pasted;
+    pasted.insertFromMimeData(data.get());
+    QCOMPARE(pasted.bytes(), bytes);
 }
 
 void TextBoxesTest::wrapsAtWordBoundaries_data()
