@@ -6,6 +6,7 @@
 #include "ControlNames.h"
 #include "DigitKey.h"
 #include "EnglishPassage.h"
+#include "FocusedButtonKeys.h"
 #include "RecordingPrinter.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
@@ -275,17 +276,11 @@ void AnalysisMenuTest::listPicksPeriodFromKeyboard()
              QStringLiteral("%1 Bit Encryption").arg(8 * second));
 
     // Return and Enter on the focused button use the period once each.
-    chart->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(chart));
-    auto* use = control<QPushButton>(chart, QStringLiteral("cmdUsePeriod"));
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        use->setFocus();
-        QVERIFY(use->hasFocus());
-        const qsizetype before = chosen.size();
-        QTest::keyClick(use, key);
-        QCOMPARE(chosen.size(), before + 1);
+    qsizetype uses = chosen.size();
+    pressReturnAndEnterOnFocused(control<QPushButton>(chart, QStringLiteral("cmdUsePeriod")), [&] {
+        QCOMPARE(chosen.size(), ++uses);
         QCOMPARE(chosen.last().value(0).toInt(), second);
-    }
+    });
     QVERIFY(control<QChartView>(chart, QStringLiteral("chtPeriods"))->focusPolicy() == Qt::NoFocus);
 }
 

@@ -6,6 +6,7 @@
 #include "ControlNames.h"
 #include "DigitKey.h"
 #include "EnglishPassage.h"
+#include "FocusedButtonKeys.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "WindowTest.h"
@@ -284,18 +285,12 @@ void CribMenuTest::keyboardUsesAPlaceOnceAndClosesTheWindow()
     QCOMPARE(counters(), QList<int>(kKey.size(), 0));
 
     // Return and Enter on the focused button use the place once each.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    auto* use = control<QPushButton>(window, QStringLiteral("cmdUsePlace"));
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        use->setFocus();
-        QVERIFY(use->hasFocus());
-        const qsizetype before = chosen.size();
-        QTest::keyClick(use, key);
-        QCOMPARE(chosen.size(), before + 1);
+    qsizetype uses = chosen.size();
+    pressReturnAndEnterOnFocused(control<QPushButton>(window, QStringLiteral("cmdUsePlace")), [&] {
+        QCOMPARE(chosen.size(), ++uses);
         QCOMPARE(counters(), keyCounters());
         control<QAction>(QStringLiteral("mnuUndo"))->trigger();
-    }
+    });
 
     QVERIFY(window->isVisible());
     QTest::keyClick(list, Qt::Key_Escape);
