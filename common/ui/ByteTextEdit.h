@@ -12,9 +12,9 @@ class QAbstractUndoItem;
 
 // A multi-line box that holds a byte text exactly: CR LF shows as a line
 // break and TAB as a tab, every other control code as its control picture,
-// and a character that has no code is refused instead of inserted. However such a character
-// reaches the document, the edit is undone: the box never hands out a text
-// it could not read.
+// and a character that has no code is refused instead of inserted. However
+// such a character reaches the document, the edit is undone: the box never
+// hands out a text it could not read.
 //
 // A command that puts a new text in the box goes through replaceBytes or
 // replaceLastByte, which the box's own undo (Ctrl+Z) takes back as one step,
