@@ -39,7 +39,9 @@ Input readPlainText(const QString& name)
         return input;
     const PlainText::Imported imported = PlainText::fromFileBytes(input.record);
     if (!imported.ok())
-        return {QByteArray(), QStringLiteral("Could not import %1: %2").arg(StandardStreams::shownInput(name), imported.refusal), QString()};
+        return {QByteArray(),
+                QStringLiteral("Could not import %1: %2").arg(StandardStreams::shownInput(name), imported.refusal),
+                QString()};
     return {imported.text, QString(), QString()};
 }
 

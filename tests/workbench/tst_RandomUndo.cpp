@@ -112,7 +112,8 @@ void RandomUndoTest::randomStepsUndoAndRedoExactly()
         const QString where = QStringLiteral("move %1, %2 %3: ").arg(move).arg(kind, target);
         QVERIFY2(shownDifferences(after).isEmpty(), qPrintable(where + shownDifferences(after)));
         if (reached == index + 1) {
-            QVERIFY2(!differences(now, after).isEmpty(), qPrintable(where + QStringLiteral("a step that changed nothing")));
+            QVERIFY2(!differences(now, after).isEmpty(),
+                     qPrintable(where + QStringLiteral("a step that changed nothing")));
             QCOMPARE(stack->count(), reached);
             kept.resize(reached);
             kept << after;
