@@ -95,12 +95,9 @@ void frmVexlore::createControls()
     m_message = new ByteTextEdit;
     m_message->setObjectName(QStringLiteral("rtfMessage"));
     m_message->setAccessibleName(QStringLiteral("Message"));
-    // A ciphertext is often one paragraph of 65,535 characters; the code page
-    // needs no glyph shaping, and leaving it out halves the time the box
-    // takes to show a new message.
-    QFont messageFont = m_message->font();
-    messageFont.setStyleStrategy(QFont::PreferNoShaping);
-    m_message->setFont(messageFont);
+    // A ciphertext is often one paragraph of 65,535 characters; leaving out
+    // glyph shaping halves the time the box takes to show a new message.
+    m_message->setShapingLeftOut(true);
 
     m_bits = new BitStrengthBox;
     m_bitsEdit = m_bits->byteEdit();

@@ -46,6 +46,13 @@ bool hasWordLongerThan(QStringView text, qsizetype limit)
     return false;
 }
 
+// The code page's five unassigned codes show as control characters, which
+// text drawn without shaping leaves out altogether.
+bool hasUnassignedCode(QStringView shown)
+{
+    return std::any_of(shown.begin(), shown.end(), [](QChar ch) { return ch.unicode() >= 0x80 && ch.unicode() < 0xA0; });
+}
+
 QTextOption::WrapMode wrapModeFor(QStringView shown)
 {
     return hasWordLongerThan(shown, kLongestWordWrapped) ? QTextOption::WrapAnywhere
@@ -153,7 +160,7 @@ void editShownText(QPlainTextEdit* box, const QString& shown, std::unique_ptr<QA
 ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    wrapFor(QString());
+    layOutFor(QString());
     connect(this, &QPlainTextEdit::textChanged, this, &ByteTextEdit::readEditedText);
     connect(document(), &QTextDocument::contentsChange, this, &ByteTextEdit::prepareLayout);
 }
@@ -173,7 +180,7 @@ void ByteTextEdit::prepareLayout(int from, int, int charsAdded)
         block = block.next();
     }
     if (!document()->isEmpty())
-        wrapFor(document()->toRawText());
+        layOutFor(document()->toRawText());
 }
 
 void ByteTextEdit::setBytes(const QByteArray& bytes)
@@ -186,7 +193,7 @@ void ByteTextEdit::setBytes(const QByteArray& bytes)
     if (document()->blockCount() == 1)
         setPlainText(QStringLiteral("\n"));
     const QString shown = ByteText::toDisplay(bytes, ByteText::Box::MultiLine);
-    wrapFor(shown);
+    layOutFor(shown);
     setPlainText(shown);
     m_bytes = bytes;
     m_settingBytes = false;
@@ -233,11 +240,26 @@ void ByteTextEdit::readEditedText()
     emit bytesEdited();
 }
 
-void ByteTextEdit::wrapFor(QStringView shown)
+// The wrap mode, and whether glyphs are shaped, set for a text before it is
+// laid out.
+void ByteTextEdit::layOutFor(QStringView shown)
 {
     const auto mode = wrapModeFor(shown);
     if (wordWrapMode() != mode)
         setWordWrapMode(mode);
+    const auto strategy = m_shapingLeftOut && !hasUnassignedCode(shown) ? QFont::PreferNoShaping
+                                                                          : QFont::PreferDefault;
+    if (font().styleStrategy() != strategy) {
+        QFont shaped = font();
+        shaped.setStyleStrategy(strategy);
+        setFont(shaped);
+    }
+}
+
+void ByteTextEdit::setShapingLeftOut(bool enabled)
+{
+    m_shapingLeftOut = enabled;
+    layOutFor(document()->toRawText());
 }
 
 // The refused edit is the last step of the undo history: undoing it keeps

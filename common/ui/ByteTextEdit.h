@@ -42,6 +42,10 @@ public:
     // Off, the box keeps no undo history of its own and leaves the undo and
     // redo keys to the window, which keeps the history itself. On at start.
     void setOwnUndo(bool enabled);
+    // On, the box leaves out glyph shaping, which the code page's characters
+    // do not need, while its text allows: the five codes the code page leaves
+    // unassigned would then be drawn with no width at all. Off at start.
+    void setShapingLeftOut(bool enabled);
 
 signals:
     // The user changed the text (typing, pasting, deleting, undo).
@@ -60,9 +64,10 @@ private:
     void prepareLayout(int from, int charsRemoved, int charsAdded);
     void readEditedText();
     void restoreBytes();
-    void wrapFor(QStringView shown);
+    void layOutFor(QStringView shown);
 
     QByteArray m_bytes; // what the document shows, as of the last accepted change
     bool m_settingBytes = false;
     bool m_ownUndo = true;
+    bool m_shapingLeftOut = false;
 };

@@ -8,6 +8,7 @@
 #include "ByteTextEdit.h"
 #include "UndoKeys.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QTextLayout>
@@ -38,6 +39,8 @@ private slots:
     void pastedTextKeepsItsBytes();
     void copiedSelectionPastesBackTheSameBytes_data();
     void copiedSelectionPastesBackTheSameBytes();
+    void unassignedCodesShowWithoutShaping_data();
+    void unassignedCodesShowWithoutShaping();
     void wrapsAtWordBoundaries_data();
     void wrapsAtWordBoundaries();
 };
@@ -371,6 +374,35 @@ void TextBoxesTest::copiedSelectionPastesBackTheSameBytes()
     PastableTextEdit pasted;
     pasted.insertFromMimeData(data.get());
     QCOMPARE(pasted.bytes(), bytes);
+}
+
+void TextBoxesTest::unassignedCodesShowWithoutShaping_data()
+{
+    QTest::addColumn<char>("code");
+    for (const char code : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+        QTest::addRow("code %d", int(uchar(code))) << code;
+}
+
+// A box that leaves glyph shaping out still gives each of the code page's
+// unassigned codes the room of a character, and leaves shaping out again
+// once the text holds none of them.
+void TextBoxesTest::unassignedCodesShowWithoutShaping()
+{
+    QFETCH(char, code);
+    ByteTextEdit box;
+    box.setShapingLeftOut(true);
+    const auto drawnWidth = [&box](const QByteArray& bytes) {
+        box.setBytes(bytes);
+        const QTextBlock block = box.document()->firstBlock();
+        box.document()->documentLayout()->blockBoundingRect(block);
+        return block.layout()->lineAt(0).naturalTextWidth();
+    };
+    const qreal plain = drawnWidth("AB");
+    QCOMPARE(box.font().styleStrategy(), QFont::PreferNoShaping);
+    const qreal withCode = drawnWidth(QByteArray("A") + code + "B");
+    QVERIFY2(withCode > plain, qPrintable(QStringLiteral("%1 wide against %2").arg(withCode).arg(plain)));
+    QCOMPARE(drawnWidth("AB"), plain);
+    QCOMPARE(box.font().styleStrategy(), QFont::PreferNoShaping);
 }
 
 void TextBoxesTest::wrapsAtWordBoundaries_data()
