@@ -27,6 +27,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -164,7 +165,8 @@ void frmPeriodChart::createChart()
     for (int i = 0; i <= kMarkedCount; ++i) {
         auto* number = new QGraphicsSimpleTextItem(m_chart);
         number->setFont(numberFont);
-        number->setZValue(1);
+        // Above the grid lines and the bars.
+        number->setZValue(1000);
         m_barNumbers << number;
     }
 
@@ -295,7 +297,20 @@ void frmPeriodChart::markSelectedBar()
     }
 }
 
+// Where numbers stand one above the other higher than the plot reaches, the
+// score axis grows to make room for them.
 void frmPeriodChart::placeBarNumbers()
+{
+    const qreal above = m_chart->plotArea().top() - layBarNumbers();
+    if (above <= 0 || m_chart->plotArea().height() <= 0)
+        return;
+    const qreal valuePerPixel = (m_scoreAxis->max() - m_scoreAxis->min()) / m_chart->plotArea().height();
+    m_scoreAxis->setMax(m_scoreAxis->max() + (above + 2) * valuePerPixel);
+    m_scoreAxis->applyNiceNumbers();
+    layBarNumbers();
+}
+
+qreal frmPeriodChart::layBarNumbers()
 {
     QList<PeriodScore> numbered = m_ranking.mid(0, kMarkedCount);
     const int selected = selectedPeriod();
@@ -303,6 +318,10 @@ void frmPeriodChart::placeBarNumbers()
         if (score.period == selected)
             numbered << score;
     }
+    // Numbers of neighbouring bars would run together: a number that would
+    // touch one placed before it stands above that one.
+    QList<QRectF> placed;
+    qreal highest = std::numeric_limits<qreal>::max();
     for (int i = 0; i < m_barNumbers.size(); ++i) {
         QGraphicsSimpleTextItem* number = m_barNumbers[i];
         number->setVisible(i < numbered.size());
@@ -313,8 +332,15 @@ void frmPeriodChart::placeBarNumbers()
         number->setBrush(score.period == selected ? kSelectedColour : kBestColour.darker(130));
         const QPointF top = m_chart->mapToPosition(QPointF(score.period - 1, score.score), m_series);
         const QRectF box = number->boundingRect();
-        number->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
+        QRectF where(top.x() - box.width() / 2, top.y() - box.height() - 2, box.width(), box.height());
+        const auto touches = [&where](const QRectF& other) { return other.adjusted(-2, 0, 2, 0).intersects(where); };
+        while (std::any_of(placed.begin(), placed.end(), touches))
+            where.translate(0, -box.height());
+        placed << where;
+        number->setPos(where.topLeft());
+        highest = std::min(highest, where.top());
     }
+    return highest;
 }
 
 void frmPeriodChart::showBarTip(bool hovered, int index)

@@ -59,6 +59,8 @@ private:
     void markSelectedBar();
     // The period's number stands above each marked bar and the selected one.
     void placeBarNumbers();
+    // Places the numbers and returns the top of the highest one.
+    qreal layBarNumbers();
     void showBarTip(bool hovered, int index);
     void usePeriod();
 
