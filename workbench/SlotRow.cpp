@@ -162,6 +162,8 @@ void SlotRow::placeControls()
             const int right = (last ? boxLeft(int(m_slots.size()) - 1) : left) + boxWidth;
             m_counters[i]->setFont(font);
             m_counters[i]->setGeometry(left, counterTop, right - left, lineHeight);
+            // The number of a counter that runs on stands under its own slot.
+            m_counters[i]->setContentsMargins(0, 0, right - left - boxWidth, 0);
         }
     }
     setMinimumHeight(counterTop + lineHeight + 2);

@@ -85,6 +85,10 @@ void frmVexloreTest::opensWithTitleControlsAndPrompt()
     auto* slot64 = control<QLineEdit>("txt64");
     auto* counter57 = control<QLabel>("lbl57");
     QVERIFY(counter57->mapTo(m_window, QPoint(counter57->width(), 0)).x() >= slot64->mapTo(m_window, QPoint(slot64->width() - 2, 0)).x());
+    // Its number stands under slot 57 all the same.
+    auto* slot57 = control<QLineEdit>(ControlNames::slotName(57));
+    const int numberCentre = counter57->mapTo(m_window, counter57->contentsRect().center()).x();
+    QVERIFY(qAbs(numberCentre - slot57->mapTo(m_window, slot57->rect().center()).x()) <= 2);
 }
 
 void frmVexloreTest::shiftButtonsHaveNamesCaptionsAndPlaces_data()
