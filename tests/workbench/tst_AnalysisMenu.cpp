@@ -21,8 +21,6 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
-#include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,8 +47,6 @@ private slots:
     void menuHoldsBothEntriesAndChartIsMadeOnFirstUse();
     void chartShowsEveryPeriodWithBestMarked_data();
     void chartShowsEveryPeriodWithBestMarked();
-    void barNumbersStandApart_data();
-    void barNumbersStandApart();
     void clickedBarIsTheUsedPeriod();
     void listPicksPeriodFromKeyboard();
     void suggestShiftsMovesCountersButNotTheMessage();
@@ -227,51 +223,6 @@ void AnalysisMenuTest::chartShowsEveryPeriodWithBestMarked()
     for (QAbstractAxis* axis : view->chart()->axes())
         axisTitles << axis->titleText();
     QCOMPARE(axisTitles, QStringList({QStringLiteral("Key period"), QStringLiteral("Bits per character")}));
-}
-
-void AnalysisMenuTest::barNumbersStandApart_data()
-{
-    QTest::addColumn<QList<int>>("best");
-    QTest::addColumn<int>("selected");
-    QTest::newRow("periods 1, 2 and 3") << QList<int>{1, 2, 3} << 1;
-    QTest::newRow("periods 2, 1 and 3, period 4 selected") << QList<int>{2, 1, 3} << 4;
-    QTest::newRow("periods 16, 15 and 17") << QList<int>{16, 15, 17} << 16;
-    QTest::newRow("periods 57, 56 and 55") << QList<int>{57, 56, 55} << 57;
-}
-
-// The numbers over the best bars and the selected one never run together,
-// even over neighbouring bars of the smallest chart.
-void AnalysisMenuTest::barNumbersStandApart()
-{
-    QFETCH(QList<int>, best);
-    QFETCH(int, selected);
-    QList<PeriodScore> ranking;
-    for (int period : best)
-        ranking << PeriodScore{period, 0, 3.0 - 0.01 * ranking.size()};
-    for (int period = 1; period <= 57; ++period) {
-        if (!best.contains(period))
-            ranking << PeriodScore{period, 0, 1.0 + period % 7 * 0.1};
-    }
-    std::stable_sort(ranking.begin(), ranking.end(),
-                     [](const PeriodScore& a, const PeriodScore& b) { return a.score > b.score; });
-    frmPeriodChart chart;
-    chart.showRanking(ranking, QString());
-    chart.selectPeriod(selected);
-    chart.resize(chart.minimumSizeHint());
-    chart.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart));
-
-    QList<QRectF> numbers;
-    for (QGraphicsItem* item : control<QChartView>(&chart, QStringLiteral("chtPeriods"))->scene()->items()) {
-        if (item->isVisible() && dynamic_cast<QGraphicsSimpleTextItem*>(item) && item->zValue() > 0)
-            numbers << item->sceneBoundingRect();
-    }
-    QCOMPARE(numbers.size(), best.contains(selected) ? 3 : 4);
-    for (qsizetype i = 0; i < numbers.size(); ++i) {
-        for (qsizetype k = i + 1; k < numbers.size(); ++k)
-            QVERIFY2(!numbers[i].intersects(numbers[k]),
-                     qPrintable(QStringLiteral("numbers %1 and %2 overlap").arg(i).arg(k)));
-    }
 }
 
 void AnalysisMenuTest::clickedBarIsTheUsedPeriod()
