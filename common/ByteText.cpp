@@ -58,6 +58,22 @@ QString toDisplay(const QByteArray& bytes, Box box)
     return text;
 }
 
+QString withControlPictures(QStringView text, Box box)
+{
+    QString shown = text.toString();
+    const bool multiLine = box == Box::MultiLine;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const char16_t u = shown[i].unicode();
+        if (u >= 32 && u != 127)
+            continue;
+        const bool crBeforeLf = u == kCR && i + 1 < shown.size() && shown[i + 1] == u'\n';
+        if (multiLine && (crBeforeLf || u == kLF || u == kTab))
+            continue;
+        shown[i] = pictureOf(uchar(u));
+    }
+    return shown;
+}
+
 bool isMappable(QChar ch, Box box)
 {
     const char16_t u = ch.unicode();

@@ -27,4 +27,10 @@ std::optional<QByteArray> fromDisplay(QStringView text, Box box);
 // Whether one character of a box's text stands for a code of its own.
 bool isMappable(QChar ch, Box box);
 
+// Text from outside (pasted, or committed by an input method) as the box
+// shows the codes it stands for: each control character the box shows as a
+// picture becomes that picture. In a multi-line box CR LF, a lone LF (a line
+// break as typed) and TAB stay as they are.
+QString withControlPictures(QStringView text, Box box);
+
 }

@@ -19,10 +19,7 @@ public:
     // which stands for the same code.
     State validate(QString& input, int&) const override
     {
-        for (QChar& ch : input) {
-            if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-                ch = ByteText::toDisplay(QByteArray(1, char(ch.unicode())), ByteText::Box::SingleLine).front();
-        }
+        input = ByteText::withControlPictures(input, ByteText::Box::SingleLine);
         if (ByteText::fromDisplay(input, ByteText::Box::SingleLine))
             return Acceptable;
         emit m_box->characterRefused(

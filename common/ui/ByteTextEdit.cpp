@@ -23,8 +23,6 @@ namespace {
 const QString kRefusedNote =
     QStringLiteral("A character without a code from 0 to 255 was not inserted.");
 
-constexpr QChar kCarriageReturnPicture = QChar(0x240D);
-
 // Breaking lines at word boundaries, the layout looks for the end of a word
 // once for every line the word fills, so a word as long as the whole text
 // (a ciphertext without blanks) takes time growing with the square of its
@@ -57,25 +55,6 @@ QTextOption::WrapMode wrapModeFor(QStringView shown)
 {
     return hasWordLongerThan(shown, kLongestWordWrapped) ? QTextOption::WrapAnywhere
                                                          : QTextOption::WrapAtWordBoundaryOrAnywhere;
-}
-
-// Pasted or committed text as the box shows it. A CR that no LF follows is
-// one code of its own; the document would take it for a paragraph end, which
-// reads back as CR LF. Every other control code but the line breaks and TAB
-// shows as its control picture, as the box shows codes it is given.
-QString withControlCodesShown(const QString& text)
-{
-    QString shown = text;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const char16_t u = shown[i].unicode();
-        const bool loneCarriageReturn = u == u'\r' && (i + 1 == shown.size() || shown[i + 1] != u'\n');
-        const bool otherControl = (u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || u == 0x7F;
-        if (loneCarriageReturn)
-            shown[i] = kCarriageReturnPicture;
-        else if (otherControl)
-            shown[i] = ByteText::toDisplay(QByteArray(1, char(u)), ByteText::Box::SingleLine).front();
-    }
-    return shown;
 }
 
 // Ends a command's step of the undo history. Typing just behind a text that
@@ -353,10 +332,12 @@ void ByteTextEdit::keyPressEvent(QKeyEvent* event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+// Text from outside comes in as the box shows its codes: a lone CR, left
+// raw, would end a paragraph, which reads back as CR LF.
 void ByteTextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString committed = event->commitString();
-    const QString kept = withoutUnmappable(withControlCodesShown(committed));
+    const QString kept = withoutUnmappable(ByteText::withControlPictures(committed, ByteText::Box::MultiLine));
     if (kept == committed) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
@@ -369,7 +350,7 @@ void ByteTextEdit::inputMethodEvent(QInputMethodEvent* event)
 void ByteTextEdit::insertFromMimeData(const QMimeData* source)
 {
     if (source && source->hasText())
-        insertPlainText(withoutUnmappable(withControlCodesShown(source->text())));
+        insertPlainText(withoutUnmappable(ByteText::withControlPictures(source->text(), ByteText::Box::MultiLine)));
 }
 
 // The document's own plain text turns a no-break space (code 160) into a
