@@ -219,10 +219,13 @@ void frmVexlore::tickTimer()
 void frmVexlore::loadFile()
 {
     m_workbench.clearApplied();
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadWorkbenchRecord, statusNotesOf(this));
+    QString note;
+    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadWorkbenchRecord,
+                                   [&note](const QString& loadNote) { note = loadNote; });
     if (!record)
         return;
     loadRecord(*record);
+    showNote(note);
 }
 
 void frmVexlore::loadRecord(const WorkbenchRecord& record)
@@ -232,6 +235,7 @@ void frmVexlore::loadRecord(const WorkbenchRecord& record)
     m_analysis->hideWindows();
     showBitSelection();
     m_view->showState();
+    showNote(QString());
 }
 
 // Import Text reads a plain text file as Load would read a record holding it.
@@ -266,6 +270,7 @@ void frmVexlore::resetBits()
 {
     m_history->record(QStringLiteral("Reset Encryption Bits"), [this] { m_workbench.resetBits(); });
     m_view->showCounts();
+    showNote(QString());
 }
 
 // Typing in the box is a run of typing; a pick from the list is a step of its own.
@@ -318,18 +323,21 @@ void frmVexlore::startOver()
 {
     m_history->record(QStringLiteral("Start Over"), [this] { m_workbench.startOver(); });
     m_view->showState();
+    showNote(QString());
 }
 
 void frmVexlore::skipSet()
 {
     m_history->record(QStringLiteral("Skip Set"), [this] { m_workbench.skipSet(); });
     m_view->showState();
+    showNote(QString());
 }
 
 void frmVexlore::reverse()
 {
     m_history->record(QStringLiteral("Reverse"), [this] { m_workbench.reverse(); });
     m_view->showState();
+    showNote(QString());
 }
 
 void frmVexlore::transpositionCode()

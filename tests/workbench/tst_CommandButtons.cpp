@@ -127,6 +127,18 @@ void CommandButtonsTest::refusalsAreNotedInStatusBar()
     click("cmdApply");
     QVERIFY(statusNote().contains(QStringLiteral("Character 2")));
     QCOMPARE(messageShown(), QStringLiteral("A\u00FF"));
+
+    // Every command that changes the window takes an old refusal away with it.
+    for (const char* button : {"cmdStartOver", "cmdSettwo", "cmdReverse", "cmdResetBits", "cmdLoad"}) {
+        load({"A\xFF", QByteArray(), 0});
+        click("cmdTwoPlus");
+        QVERIFY2(statusNote().contains(QStringLiteral("Slot 2")), button);
+        if (QByteArray(button) == "cmdLoad")
+            load({"A\xFF", QByteArray(), 0});
+        else
+            click(button);
+        QVERIFY2(statusNote().isEmpty(), button);
+    }
 }
 
 void CommandButtonsTest::applyDeciphersOnce()
