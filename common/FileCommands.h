@@ -46,7 +46,7 @@ void askAndSave(Dialogs& dialogs, const FileDialogSetup& setup, const Record& re
 }
 
 // Prints the model's listing; without a printer it says so once, as every
-// failure, and prints nothing.
+// failure, and prints nothing. A printer that fails the listing says so too.
 template <typename Model>
 void printListing(Dialogs& dialogs, LinePrinter& printer, const Model& model)
 {
@@ -55,4 +55,6 @@ void printListing(Dialogs& dialogs, LinePrinter& printer, const Model& model)
         return;
     }
     model.print(printer);
+    if (const QString failure = printer.failureReason(); !failure.isEmpty())
+        dialogs.showError(failure);
 }

@@ -19,4 +19,6 @@ public:
     virtual void printLine(const QByteArray& line) = 0;
     virtual void newPage() = 0;
     virtual void endDocument() = 0;
+    // Empty when the last document went to the printer, otherwise why not.
+    virtual QString failureReason() const = 0;
 };

@@ -44,3 +44,9 @@ void LoadedLinePrinter::endDocument()
     if (LinePrinter* loaded = printer())
         loaded->endDocument();
 }
+
+QString LoadedLinePrinter::failureReason() const
+{
+    LinePrinter* loaded = printer();
+    return loaded ? loaded->failureReason() : m_library.errorString();
+}

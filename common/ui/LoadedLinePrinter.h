@@ -21,6 +21,7 @@ public:
     void printLine(const QByteArray& line) override;
     void newPage() override;
     void endDocument() override;
+    QString failureReason() const override;
 
 private:
     LinePrinter* printer() const;

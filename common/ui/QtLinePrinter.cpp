@@ -70,20 +70,30 @@ void QtLinePrinter::endDocument()
 {
     QPrinter printer(QPrinterInfo::defaultPrinter());
     QPainter painter;
-    if (painter.begin(&printer)) {
-        const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-        painter.setFont(fittingFont(&printer, area, widestLine(m_pages), fullestPage(m_pages)));
-        const qreal lineSpacing = QFontMetricsF(painter.font(), &printer).lineSpacing();
-        for (qsizetype p = 0; p < m_pages.size(); ++p) {
-            if (p > 0)
-                printer.newPage();
-            qreal y = QFontMetricsF(painter.font(), &printer).ascent();
-            for (const QByteArray& line : m_pages[p]) {
-                painter.drawText(QPointF(0, y), ByteText::toDisplay(line, ByteText::Box::SingleLine));
-                y += lineSpacing;
-            }
-        }
+    if (!painter.begin(&printer)) {
+        m_failure = QStringLiteral("The printer could not start the listing, so nothing was printed.");
+    } else {
+        paintPages(printer, painter);
         painter.end();
+        m_failure = printer.printerState() == QPrinter::Error
+                        ? QStringLiteral("The printer reported an error, so the listing may not have printed.")
+                        : QString();
     }
     m_pages = {{}};
+}
+
+void QtLinePrinter::paintPages(QPrinter& printer, QPainter& painter) const
+{
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    painter.setFont(fittingFont(&printer, area, widestLine(m_pages), fullestPage(m_pages)));
+    const qreal lineSpacing = QFontMetricsF(painter.font(), &printer).lineSpacing();
+    for (qsizetype p = 0; p < m_pages.size(); ++p) {
+        if (p > 0)
+            printer.newPage();
+        qreal y = QFontMetricsF(painter.font(), &printer).ascent();
+        for (const QByteArray& line : m_pages[p]) {
+            painter.drawText(QPointF(0, y), ByteText::toDisplay(line, ByteText::Box::SingleLine));
+            y += lineSpacing;
+        }
+    }
 }

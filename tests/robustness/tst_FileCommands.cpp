@@ -31,6 +31,8 @@ private slots:
     void cancelledDialogEndsQuietly();
     void printWithoutPrinterSaysSo_data();
     void printWithoutPrinterSaysSo();
+    void printerThatFailsSaysSo_data() { printWithoutPrinterSaysSo_data(); }
+    void printerThatFailsSaysSo();
 };
 
 namespace {
@@ -157,6 +159,24 @@ void FileCommandsTest::printWithoutPrinterSaysSo()
     QVERIFY(harness.seams.dialogs.messages.isEmpty());
     QCOMPARE(harness.seams.printer.documentsEnded, 0);
     QCOMPARE(harness.seams.printer.pages, QList<QList<QByteArray>>{{}});
+}
+
+// The listing went to the printer, which then failed it: the user hears of
+// it once, and the text stays as it was.
+void FileCommandsTest::printerThatFailsSaysSo()
+{
+    QFETCH(QString, program);
+    WindowHarness harness(program);
+    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
+    pasteText(box, "a listing");
+    harness.seams.printer.failure = QStringLiteral("The printer could not start the listing, so nothing was printed.");
+
+    CLICK_BUTTON(harness, "cmdPrint");
+
+    QCOMPARE(harness.seams.printer.documentsEnded, 1);
+    QCOMPARE(harness.seams.dialogs.errors, QStringList{harness.seams.printer.failure});
+    QVERIFY(harness.seams.dialogs.messages.isEmpty());
+    QCOMPARE(box->bytes(), QByteArray("a listing"));
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -13,6 +13,7 @@
 class RecordingPrinter : public LinePrinter {
 public:
     QString unavailable; // what unavailableReason() answers
+    QString failure;     // what failureReason() answers
     QList<QList<QByteArray>> pages{{}};
     int documentsEnded = 0;
 
@@ -20,4 +21,5 @@ public:
     void printLine(const QByteArray& line) override;
     void newPage() override;
     void endDocument() override;
+    QString failureReason() const override { return failure; }
 };
