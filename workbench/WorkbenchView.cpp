@@ -4,6 +4,7 @@
 
 #include "WorkbenchView.h"
 
+#include "BitStrengthBox.h"
 #include "ByteLineEdit.h"
 #include "ByteTextEdit.h"
 #include "SlotRow.h"
@@ -70,12 +71,12 @@ void WorkbenchView::showCounts()
 
 void WorkbenchView::showBitSelection()
 {
-    m_controls.bitSelection->setBytes(m_workbench.bitSelection());
+    m_controls.bitSelection->showBytes(m_workbench.bitSelection());
 }
 
 void WorkbenchView::showPutBackState()
 {
-    if (m_controls.bitSelection->bytes() != m_workbench.bitSelection())
+    if (m_controls.bitSelection->byteEdit()->bytes() != m_workbench.bitSelection())
         showBitSelection();
     showState();
 }

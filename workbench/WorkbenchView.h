@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-class ByteLineEdit;
+class BitStrengthBox;
 class ByteTextEdit;
 class QLabel;
 class SlotRow;
@@ -22,7 +22,7 @@ public:
         SlotRow* firstRow = nullptr;
         SlotRow* secondRow = nullptr;
         ByteTextEdit* message = nullptr;
-        ByteLineEdit* bitSelection = nullptr;
+        BitStrengthBox* bitSelection = nullptr;
         QLabel* skipCount = nullptr;
         QLabel* transpositionCount = nullptr;
     };

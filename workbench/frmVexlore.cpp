@@ -68,7 +68,7 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     createControls();
     createLayout();
     m_view = std::make_unique<WorkbenchView>(
-        m_workbench, WorkbenchView::Controls{m_firstRow, m_secondRow, m_message, m_bitsEdit, m_skipCount,
+        m_workbench, WorkbenchView::Controls{m_firstRow, m_secondRow, m_message, m_bits, m_skipCount,
                                              m_transpositionCount});
     m_analysis = new AnalysisController(*this, *this, m_workbench, m_dialogs);
     createFileMenu();

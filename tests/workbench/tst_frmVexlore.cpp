@@ -35,6 +35,8 @@ private slots:
     void slotsStandCentredUnderTheirNumbers();
     void tickArmsSelectedPeriod();
     void bitListStaysAt57Entries();
+    void arrowKeysStepFromTheShownText_data();
+    void arrowKeysStepFromTheShownText();
     void loadFillsWindow();
     void loadThenSaveWritesSameBytes();
     void failuresAreShownAndChangeNothing();
@@ -202,6 +204,37 @@ void frmVexloreTest::bitListStaysAt57Entries()
     click("cmdLoad");
     QCOMPARE(bits->count(), 57);
     QCOMPARE(bits->currentText(), QStringLiteral("96 Bit Encryption"));
+}
+
+void frmVexloreTest::arrowKeysStepFromTheShownText_data()
+{
+    QTest::addColumn<QByteArray>("loaded"); // a null text: nothing loaded
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("stepped");
+    QTest::newRow("prompt at start, down") << QByteArray() << int(Qt::Key_Down) << "8 Bit Encryption";
+    QTest::newRow("loaded entry, down") << QByteArray("96 Bit Encryption") << int(Qt::Key_Down) << "104 Bit Encryption";
+    QTest::newRow("loaded entry, up") << QByteArray("96 Bit Encryption") << int(Qt::Key_Up) << "88 Bit Encryption";
+    QTest::newRow("last entry, down") << QByteArray("456 Bit Encryption") << int(Qt::Key_Down) << "456 Bit Encryption";
+    QTest::newRow("loaded text of no entry, down") << QByteArray("72 bits") << int(Qt::Key_Down) << "8 Bit Encryption";
+}
+
+// The list's current entry is the one the box reads, so the arrow keys go on
+// from there, not from an entry picked before a Load.
+void frmVexloreTest::arrowKeysStepFromTheShownText()
+{
+    QFETCH(QByteArray, loaded);
+    QFETCH(int, key);
+    QFETCH(QString, stepped);
+    auto* bits = control<QComboBox>("cboBits");
+    if (!loaded.isNull()) {
+        bits->setCurrentIndex(2);
+        m_folder->write("f.rtf", Records::encode(WorkbenchRecord{"abc", loaded, 0}));
+        m_dialogs->fileAnswers << m_folder->path("f.rtf");
+        click("cmdLoad");
+        QCOMPARE(bits->currentText(), QString::fromLatin1(loaded));
+    }
+    QTest::keyClick(bits, Qt::Key(key));
+    QCOMPARE(bits->currentText(), stepped);
 }
 
 void frmVexloreTest::loadFillsWindow()
