@@ -6,14 +6,25 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace {
 
+// The active window, or else the program's main window: just after one
+// dialog closes, none is active yet, and a dialog that follows at once must
+// still belong to the program's window and carry its title.
 QWidget* owner()
 {
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 QString ownerTitle()
@@ -22,10 +33,34 @@ QString ownerTitle()
     return window ? window->windowTitle() : QApplication::applicationDisplayName();
 }
 
+// The default extension completes a typed name without a dot, except in the
+// open dialog when the name as typed is a file: that file is the one meant.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        if (acceptMode() == AcceptOpen && !defaultSuffix().isEmpty()) {
+            const QString suffix = defaultSuffix();
+            setDefaultSuffix(QString());
+            const QStringList typed = selectedFiles();
+            if (typed.size() == 1 && QFileInfo(typed.constFirst()).isFile()) {
+                QFileDialog::accept();
+                return;
+            }
+            setDefaultSuffix(suffix);
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(owner(), setup.title);
+    FileDialog dialog(owner(), setup.title);
     dialog.setAcceptMode(mode);
+    // The filters' own descriptions already name their patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(setup.nameFilters());
     dialog.setDefaultSuffix(setup.defaultSuffix());
