@@ -27,7 +27,8 @@ QString saveFailure(const QString& path, const QString& reason)
     return QStringLiteral("Could not save \"%1\": %2").arg(path, reason);
 }
 
-// Why a file that is not a regular one cannot be read, or empty when it can.
+// Why a file that is not a regular one cannot be read or saved, or empty when
+// it is a regular one.
 QString notARegularFile(mode_t mode)
 {
     if (S_ISREG(mode))
@@ -120,8 +121,12 @@ Loaded<QByteArray> readRegularFile(const QString& path, qint64 limit)
 
 QString writeRecordBytes(const QString& path, const QByteArray& bytes)
 {
-    if (QFileInfo(path).isDir())
-        return saveFailure(path, QStringLiteral("it is a folder, not a file."));
+    // Saving renames a new file into the name's place, which would put a file
+    // where a pipe or a device was.
+    if (struct stat status {}; ::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (const QString reason = notARegularFile(status.st_mode); !reason.isEmpty())
+            return saveFailure(path, reason);
+    }
     QSaveFile file(path);
     // Where the folder forbids creating the temporary file, the existing file
     // is written in place. That gives up atomicity: a write cut short there

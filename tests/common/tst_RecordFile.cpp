@@ -11,6 +11,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,6 +95,8 @@ void RecordFileTest::saveFailuresNameTheFileAndKeepTheOldOne_data()
     QTest::newRow("folder that does not exist") << QStringLiteral("missing/f.rtf") << QByteArray("abc");
     QTest::newRow("text over 65535 characters") << QStringLiteral("old.rtf") << QByteArray(65536, 'a');
     QTest::newRow("a folder as the name") << QStringLiteral("sub") << QByteArray("abc");
+    QTest::newRow("a named pipe as the name") << QStringLiteral("pipe") << QByteArray("abc");
+    QTest::newRow("a link to a named pipe") << QStringLiteral("link") << QByteArray("abc");
 }
 
 void RecordFileTest::saveFailuresNameTheFileAndKeepTheOldOne()
@@ -104,13 +107,20 @@ void RecordFileTest::saveFailuresNameTheFileAndKeepTheOldOne()
     const QByteArray old = Records::encode(TextRecord{"previous"});
     folder.write("old.rtf", old);
     QDir(folder.path(QString())).mkdir("sub");
+    // A save must not put a file in the place of a pipe (or a device).
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.path("pipe")).constData(), 0600), 0);
+    QVERIFY(QFile::link(folder.path("pipe"), folder.path("link")));
 
     const QString error = RecordFile::save(folder.path(name), WorkbenchRecord{message, "", 0});
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(folder.path(name)), qPrintable(error));
     QCOMPARE(folder.read("old.rtf"), old);
     QVERIFY(QFileInfo(folder.path("sub")).isDir());
-    QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files), QStringList{"old.rtf"});
+    struct stat pipe {};
+    QCOMPARE(::stat(QFile::encodeName(folder.path("pipe")).constData(), &pipe), 0);
+    QVERIFY(S_ISFIFO(pipe.st_mode));
+    QVERIFY(QFileInfo(folder.path("link")).isSymLink());
+    QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files | QDir::NoSymLinks), QStringList{"old.rtf"});
 }
 
 void RecordFileTest::loadFailuresNameTheFileAndCreateNothing()
