@@ -85,6 +85,22 @@ QString checkComplete(const Invocation& invocation, const CommandForm& form)
     return QString();
 }
 
+// Help is asked for where an option may stand: not after "--", and not as the
+// value of an option that takes one.
+bool asksForHelp(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--")
+            return false;
+        if (argument == u"--help" || argument == u"-h")
+            return true;
+        if (takesValue(argument))
+            ++i;
+    }
+    return false;
+}
+
 Parsed usageError(const QString& reason)
 {
     Parsed parsed;
@@ -100,7 +116,7 @@ Parsed parse(const QStringList& arguments)
     Invocation& invocation = parsed.invocation;
     if (arguments.isEmpty())
         return usageError(QStringLiteral("no command given"));
-    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+    if (asksForHelp(arguments)) {
         invocation.help = true;
         return parsed;
     }

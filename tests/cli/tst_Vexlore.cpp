@@ -7,6 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "Transposition.h"
+#include "VexloreRun.h"
 #include "Workbench.h"
 
 #include <QDir>
@@ -14,10 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
-#include <grp.h>
 #include <unistd.h>
 
 // The command-line tool, run as users run it: its output files must hold
@@ -43,46 +42,12 @@ private slots:
     void helpAndVersion();
 };
 
+using namespace VexloreRun;
+
 namespace {
 
 const QByteArray kPlain("Meet me at the old mill at midnight.\r\nBring the second key and the map;\r\n"
                         "come alone, and tell nobody where we are going or why.");
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-constexpr uid_t kNobody = 65534;
-// The exit status of a child that could not give up root.
-constexpr int kPrivilegesKept = 125;
-
-enum class User { Same, WithoutRoot };
-
-Run vexlore(const QStringList& arguments, const QByteArray& input = QByteArray(), User user = User::Same)
-{
-    QProcess process;
-    // Root reads any file; as another user the files' permissions hold.
-    if (user == User::WithoutRoot) {
-        process.setChildProcessModifier([] {
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
-                _exit(kPrivilegesKept);
-        });
-    }
-    process.start(QStringLiteral(VEXLORE_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return Run();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
-
-QByteArray record(const QByteArray& text)
-{
-    return Records::encode(TextRecord{text});
-}
 
 // The cipher tool's own Cipher or Decipher, the key typed at its prompt.
 QByteArray cipherToolResult(const QByteArray& text, const QString& key, bool doubleKey, bool decipher)
@@ -287,6 +252,8 @@ void VexloreTest::failureLeavesNoOutput_data()
     QTest::newRow("empty key") << QStringList{"cipher", "--key", "", "IN", "OUT"} << 1 << "IN";
     QTest::newRow("character without a code") << QStringList{"convert", "--from-text", "SNOW", "OUT"} << 1 << "SNOW";
     QTest::newRow("nothing to analyse") << QStringList{"solve", "EMPTY", "OUT"} << 1 << "EMPTY";
+    QTest::newRow("-h as a file after --") << QStringList{"cipher", "--key", "1", "--", "-h", "OUT"} << 1 << "";
+    QTest::newRow("-h as the key") << QStringList{"cipher", "--key", "-h", "IN", "OUT"} << 1 << "";
     QTest::newRow("output in a missing folder") << QStringList{"convert", "--to-text", "IN", "NOFOLDER/OUT"} << 1
                                                 << "NOFOLDER";
 }
