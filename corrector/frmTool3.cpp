@@ -110,6 +110,14 @@ void frmTool3::createControls()
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+// The strip is as wide as its text, so the area around it scrolls to follow
+// the keyboard's cursor, as it does for the mouse.
+void frmTool3::showStripCursor()
+{
+    const QRect cursor = m_strip->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    m_stripArea->ensureVisible(cursor.center().x(), cursor.center().y(), 3 * cursor.height(), 0);
+}
+
 void frmTool3::createMenu()
 {
     m_about = menuBar()->addMenu(QStringLiteral("About"));
@@ -145,6 +153,7 @@ void frmTool3::connectControls()
     connect(m_load, &QPushButton::clicked, this, &frmTool3::loadFile);
     connect(m_save, &QPushButton::clicked, this, &frmTool3::saveFile);
     connect(m_aboutInfo, &QAction::triggered, this, &frmTool3::showInfo);
+    connect(m_strip, &QLineEdit::cursorPositionChanged, this, &frmTool3::showStripCursor);
     connect(m_text, &ByteTextEdit::bytesEdited, this, [this] { m_corrector.editText(m_text->bytes()); });
     for (ByteLineEdit* box : {m_strip, m_nudgedCharacter})
         connect(box, &ByteLineEdit::characterRefused, this, &frmTool3::noteRefusal);

@@ -40,6 +40,7 @@ private:
     void saveFile();
     void showInfo();
     void noteRefusal(const QString& note);
+    void showStripCursor();
 
     Corrector m_corrector;
     Dialogs& m_dialogs;

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -29,6 +30,7 @@ class MendrelWindowTest : public QObject {
 
 private slots:
     void startsWithTheStripAndEmptyBoxes();
+    void stripScrollsToItsCursor();
     void plusThenMinusOnTypedText();
     void lineBreakAtTheEndChangesItsLastByte();
     void typingAfterPlusThenMinusLowersTheNewCharacter();
@@ -100,6 +102,33 @@ void MendrelWindowTest::startsWithTheStripAndEmptyBoxes()
     const int stripBottom = f.strip()->mapTo(&f.window, QPoint(0, f.strip()->height())).y();
     QVERIFY(f.text()->mapTo(&f.window, QPoint(0, 0)).y() >= stripBottom);
     QVERIFY(f.nudged()->mapTo(&f.window, QPoint(0, 0)).y() >= stripBottom);
+}
+
+// The strip is wider than the window: moving its cursor with the keyboard
+// brings the character at the cursor into view.
+void MendrelWindowTest::stripScrollsToItsCursor()
+{
+    Fixture f;
+    auto* area = qobject_cast<QAbstractScrollArea*>(f.strip()->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QScrollBar* scroll = area->horizontalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    const auto cursorInView = [&] {
+        const QRect cursor = f.strip()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint centre = f.strip()->mapTo(area->viewport(), cursor.center());
+        return area->viewport()->rect().contains(centre);
+    };
+
+    QTest::keyClick(f.strip(), Qt::Key_End);
+    QCOMPARE(f.strip()->cursorPosition(), 255);
+    QCOMPARE(scroll->value(), scroll->maximum());
+    QVERIFY(cursorInView());
+
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(f.strip(), Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(cursorInView());
+    QTest::keyClick(f.strip(), Qt::Key_Home);
+    QCOMPARE(scroll->value(), 0);
 }
 
 void MendrelWindowTest::plusThenMinusOnTypedText()
