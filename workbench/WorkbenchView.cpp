@@ -74,9 +74,14 @@ void WorkbenchView::showBitSelection()
     m_controls.bitSelection->showBytes(m_workbench.bitSelection());
 }
 
+// The message changes where the step changed it, and its cursor goes there.
 void WorkbenchView::showPutBackState()
 {
     if (m_controls.bitSelection->byteEdit()->bytes() != m_workbench.bitSelection())
         showBitSelection();
+    if (m_workbench.message() != m_shownMessage) {
+        m_shownMessage = m_workbench.message();
+        m_controls.message->showBytesAtChange(m_shownMessage);
+    }
     showState();
 }

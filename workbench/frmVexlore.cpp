@@ -216,9 +216,13 @@ void frmVexlore::tickTimer()
     m_workbench.tick();
 }
 
+// Load clears the applied flag before its dialog opens, so a cancelled or
+// failed Load changes the state too: that is a step of its own, which a Load
+// that brings a message drops with the rest of the history.
 void frmVexlore::loadFile()
 {
-    m_workbench.clearApplied();
+    if (m_workbench.applied())
+        m_history->record(QStringLiteral("Load File"), [this] { m_workbench.clearApplied(); });
     QString note;
     const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadWorkbenchRecord,
                                    [&note](const QString& loadNote) { note = loadNote; });

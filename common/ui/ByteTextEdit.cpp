@@ -94,15 +94,15 @@ void endStep(QTextDocument* doc, std::unique_ptr<QAbstractUndoItem> alongside)
 // of the undo history, with the state `alongside` when there is one. Only
 // the part between what the two texts share at their start and at their end
 // is replaced, so the step keeps no more than what changed. No step when
-// neither changes.
-void editShownText(QPlainTextEdit* box, const QString& shown, std::unique_ptr<QAbstractUndoItem> alongside)
+// neither changes. Returns where the replaced part now ends.
+qsizetype editShownText(QPlainTextEdit* box, const QString& shown, std::unique_ptr<QAbstractUndoItem> alongside)
 {
     QTextDocument* doc = box->document();
     QString target = shown;
     target.replace(u'\n', QChar::ParagraphSeparator);
     const QString current = doc->toRawText();
     if (current == target && !alongside)
-        return;
+        return target.size();
     const auto [prefix, suffix] = commonEnds(current, target);
     const QString inserted = target.mid(prefix, target.size() - prefix - suffix);
     const qsizetype removed = current.size() - prefix - suffix;
@@ -132,6 +132,7 @@ void editShownText(QPlainTextEdit* box, const QString& shown, std::unique_ptr<QA
     }
     endStep(doc, std::move(alongside));
     edit.endEditBlock();
+    return prefix + inserted.size();
 }
 
 }
@@ -195,6 +196,19 @@ void ByteTextEdit::replaceBytes(const QByteArray& bytes, std::unique_ptr<QAbstra
     m_settingBytes = false;
     if (textChanges)
         moveCursor(QTextCursor::Start);
+}
+
+void ByteTextEdit::showBytesAtChange(const QByteArray& bytes)
+{
+    if (bytes == m_bytes)
+        return;
+    m_settingBytes = true;
+    const qsizetype changeEnd = editShownText(this, ByteText::toDisplay(bytes, ByteText::Box::MultiLine), nullptr);
+    m_bytes = bytes;
+    m_settingBytes = false;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(int(changeEnd));
+    setTextCursor(cursor);
 }
 
 void ByteTextEdit::setOwnUndo(bool enabled)

@@ -39,6 +39,11 @@ public:
     // control pictures, and a CR that gains one shows as a line break. False,
     // with nothing changed, when the box is empty.
     bool replaceLastByte(uchar code, std::unique_ptr<QAbstractUndoItem> alongside = nullptr);
+    // For a box that keeps no undo history of its own: shows a new text by
+    // replacing only the part that differs, and puts the cursor at the end of
+    // that part, as an editor's Undo and Redo do; the rest of the text keeps
+    // its place on the screen.
+    void showBytesAtChange(const QByteArray& bytes);
     // Off, the box keeps no undo history of its own and leaves the undo and
     // redo keys to the window, which keeps the history itself. On at start.
     void setOwnUndo(bool enabled);

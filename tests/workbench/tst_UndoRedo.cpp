@@ -38,6 +38,10 @@ private slots:
     void refusedCommandLeavesNoStep();
     void newMessageStartsNewHistory_data();
     void newMessageStartsNewHistory();
+    void loadThatBringsNothingAfterApplyIsAStep_data();
+    void loadThatBringsNothingAfterApplyIsAStep();
+    void undoOfTypingPutsTheCursorAtTheChange_data();
+    void undoOfTypingPutsTheCursorAtTheChange();
     void timerArmedFlagOutlivesUndo();
     void useThisPlaceUndoesAsOneStep();
     void useThisPeriodUndoesAsOneStep();
@@ -208,6 +212,92 @@ void UndoRedoTest::newMessageStartsNewHistory()
         return;
     entry("mnuRedo")->trigger();
     QVERIFY(differences(applied, state()).isEmpty());
+}
+
+void UndoRedoTest::loadThatBringsNothingAfterApplyIsAStep_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("cancelled Load") << true;
+    QTest::newRow("Load of a missing file") << false;
+}
+
+// Clearing the applied flag is the one thing such a Load does, and it is a
+// step: the steps after it, undone and done again, then give back what they
+// gave, and Apply works again.
+void UndoRedoTest::loadThatBringsNothingAfterApplyIsAStep()
+{
+    QFETCH(bool, cancelled);
+    load("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    click(ControlNames::plusButtonName(1));
+    click(QStringLiteral("cmdApply"));
+    m_dialogs->fileAnswers << (cancelled ? std::nullopt : std::optional(m_folder->path("missing.txt")));
+    click(QStringLiteral("cmdLoad"));
+    QVERIFY(!m_window->workbench().applied());
+    QCOMPARE(entry("mnuUndo")->iconText(), QStringLiteral("Undo Load File"));
+    click(QStringLiteral("cmdStartOver"));
+    const State startedOver = state();
+
+    for (int i = 0; i < 3; ++i)
+        entry("mnuUndo")->trigger();
+    QVERIFY(!m_window->workbench().applied());
+    QCOMPARE(entry("mnuUndo")->iconText(), QStringLiteral("Undo #1 Plus"));
+    for (int i = 0; i < 3; ++i)
+        entry("mnuRedo")->trigger();
+    QCOMPARE(differences(startedOver, state()), QString());
+
+    click(ControlNames::plusButtonName(1));
+    click(QStringLiteral("cmdApply"));
+    QVERIFY(m_window->workbench().applied());
+    QVERIFY(m_window->workbench().message().startsWith("B"));
+}
+
+void UndoRedoTest::undoOfTypingPutsTheCursorAtTheChange_data()
+{
+    QTest::addColumn<int>("line");    // where the edit is made: the line's start
+    QTest::addColumn<QString>("typed"); // "\b" is Backspace
+    QTest::addColumn<int>("afterUndo"); // the cursor's offset from the line's start
+    QTest::addColumn<int>("afterRedo");
+    QTest::newRow("typing on the last line") << 199 << "XY" << 0 << 2;
+    QTest::newRow("typing in the middle") << 100 << "XY" << 0 << 2;
+    QTest::newRow("Backspace in the middle") << 100 << "\b\b" << 0 << -2;
+}
+
+// As in an editor: Undo and Redo of typing leave the cursor where the text
+// changed, with that place in view, and the next key types there.
+void UndoRedoTest::undoOfTypingPutsTheCursorAtTheChange()
+{
+    QFETCH(int, line);
+    QFETCH(QString, typed);
+    QFETCH(int, afterUndo);
+    QFETCH(int, afterRedo);
+    QByteArray message;
+    for (int i = 0; i < 200; ++i)
+        message += QByteArray("line ") + QByteArray::number(i).rightJustified(3, '0') + "\r\n";
+    load(message);
+    auto* box = control<ByteTextEdit>("rtfMessage");
+    const int start = line * 9; // "line nnn" and a line break, one character in the box
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(start);
+    box->setTextCursor(cursor);
+    typeInto(box, typed);
+    const QByteArray edited = m_window->workbench().message();
+    QVERIFY(edited != message);
+    const auto cursorShownAt = [box](int position) {
+        return box->textCursor().position() == position
+               && box->viewport()->rect().contains(box->cursorRect().center());
+    };
+
+    entry("mnuUndo")->trigger();
+    QCOMPARE(m_window->workbench().message(), message);
+    QVERIFY2(cursorShownAt(start + afterUndo), qPrintable(QString::number(box->textCursor().position())));
+    entry("mnuRedo")->trigger();
+    QCOMPARE(m_window->workbench().message(), edited);
+    QVERIFY2(cursorShownAt(start + afterRedo), qPrintable(QString::number(box->textCursor().position())));
+
+    typeInto(box, QStringLiteral("Q"));
+    const int typedAt = start + afterRedo;
+    const qsizetype byteAt = typedAt / 9 * 10 + typedAt % 9; // each line break is two bytes
+    QCOMPARE(m_window->workbench().message().at(byteAt), 'Q');
 }
 
 // The timer arms the flag of the chosen period every second. A flag it armed
