@@ -9,7 +9,12 @@
 #include <algorithm>
 
 TextChange::TextChange(qsizetype position, QByteArray removed, QByteArray inserted)
-    : m_position(position), m_removed(std::move(removed)), m_inserted(std::move(inserted))
+    : m_position(position)
+    , m_removed(std::move(removed))
+    , m_inserted(std::move(inserted))
+    , m_editStart(position)
+    , m_editRemoved(m_removed.size())
+    , m_editInserted(m_inserted.size())
 {
 }
 
@@ -18,8 +23,13 @@ TextChange TextChange::between(const QByteArray& before, const QByteArray& after
     TextChange change = trimmed(0, before, after);
     // Keeping the changed part of most of a text would copy nearly all of it;
     // the whole texts cost nothing more than the workbench holds anyway.
-    if (change.m_removed.size() + change.m_inserted.size() > (before.size() + after.size()) / 2)
-        return TextChange(0, before, after);
+    if (change.m_removed.size() + change.m_inserted.size() > (before.size() + after.size()) / 2) {
+        TextChange whole(0, before, after);
+        whole.m_editStart = change.m_editStart;
+        whole.m_editRemoved = change.m_editRemoved;
+        whole.m_editInserted = change.m_editInserted;
+        return whole;
+    }
     return change;
 }
 
@@ -50,15 +60,16 @@ void TextChange::replace(QByteArray& text, qsizetype position, const QByteArray&
 }
 
 // Both changes are spans of the text between them: this one's inserted bytes
-// and the later one's removed bytes. When the spans meet, their union holds
-// every byte of that text that either change touched, so it can be rebuilt
-// and turned into the text before this change and the one after the later.
+// and the later one's removed bytes. They join when the bytes they really
+// changed meet; then the union of the spans holds every byte of that text
+// that either change touched, so it can be rebuilt and turned into the text
+// before this change and the one after the later.
 bool TextChange::absorb(const TextChange& later)
 {
+    if (later.m_editStart > m_editStart + m_editInserted || later.m_editStart + later.m_editRemoved < m_editStart)
+        return false;
     const qsizetype ownEnd = m_position + m_inserted.size();
     const qsizetype laterEnd = later.m_position + later.m_removed.size();
-    if (later.m_position > ownEnd || laterEnd < m_position)
-        return false;
     const qsizetype start = std::min(m_position, later.m_position);
     QByteArray between(std::max(ownEnd, laterEnd) - start, '\0');
     std::copy(m_inserted.begin(), m_inserted.end(), between.begin() + (m_position - start));

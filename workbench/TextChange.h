@@ -31,4 +31,10 @@ private:
     qsizetype m_position = 0;
     QByteArray m_removed;
     QByteArray m_inserted;
+    // Where the bytes really changed, which is less than the span above when
+    // the change keeps whole texts: its start, and the sizes of the bytes
+    // taken out and put in there.
+    qsizetype m_editStart = 0;
+    qsizetype m_editRemoved = 0;
+    qsizetype m_editInserted = 0;
 };

@@ -182,6 +182,16 @@ void HistoryTest::typingElsewhereDoesNotJoin()
     text = "012zab3456789";
     run.undo(text);
     QCOMPARE(text, QByteArray("0123456789"));
+
+    // A change of most of the text keeps both texts whole, yet typing at
+    // its far end is still typing elsewhere.
+    TextChange wide = TextChange::between("0123456789", "0xxxxxxxx9");
+    QVERIFY(!wide.absorb(TextChange::between("0xxxxxxxx9", "0xxxxxxxx9!")));
+    QVERIFY(!wide.absorb(TextChange::between("0xxxxxxxx9", "!0xxxxxxxx9")));
+    QVERIFY(wide.absorb(TextChange::between("0xxxxxxxx9", "0xxxxxxxxy9")));
+    text = "0xxxxxxxxy9";
+    wide.undo(text);
+    QCOMPARE(text, QByteArray("0123456789"));
 }
 
 // The timer arms the flag of the chosen period and sets the key period;
