@@ -75,27 +75,27 @@ QString Reducer::refusalNote(const Outcome& outcome)
     return QString();
 }
 
-// A refusal keeps the text, but the codes and the value are shown all the
-// same: showing them changes no data, and they tell the user why.
+// A refusal changes nothing at all, the figures shown included: its note
+// tells the user why, with the value and the character that stood in the way.
 Reducer::Outcome Reducer::reduce()
 {
     Outcome outcome;
     outcome.length = m_text.size();
-    m_codes = leadingCodes(m_text);
     if (m_text.size() < kCodeCount) {
         // No value can be worked out from fewer than 32 codes.
-        m_reductionValue.reset();
         outcome.result = Result::TooShort;
         return outcome;
     }
-    outcome.value = reductionValueOf(m_codes);
-    m_reductionValue = outcome.value;
+    const QList<int> codes = leadingCodes(m_text);
+    outcome.value = reductionValueOf(codes);
     if (const qsizetype below = firstCodeBelow(m_text, outcome.value); below >= 0) {
         outcome.result = Result::CodeBelowZero;
         outcome.position = below + 1;
         outcome.code = uchar(m_text[below]);
         return outcome;
     }
+    m_codes = codes;
+    m_reductionValue = outcome.value;
     if (outcome.value < 0)
         outcome.result = Result::NoNeedToAlter;
     else

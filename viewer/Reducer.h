@@ -23,8 +23,8 @@ public:
     enum class Result {
         Reduced,       // the text was lowered by the value (0 leaves it as it was)
         NoNeedToAlter, // the value is negative: codes and value shown, text kept
-        TooShort,      // refused: fewer than 32 characters; their codes shown, no value
-        CodeBelowZero, // refused: a character would fall below code 0; codes and value shown
+        TooShort,      // refused: fewer than 32 characters
+        CodeBelowZero, // refused: a character would fall below code 0
     };
 
     struct Outcome {
@@ -49,13 +49,11 @@ public:
     static QString refusalNote(const Outcome& outcome);
 
     const QByteArray& text() const { return m_text; }
-    // The codes of characters 1 to 32 at the last Reduce Cipher, refused or
-    // not (fewer for a shorter text); empty when none are shown (at start and
-    // after Clear Screen).
+    // The codes of characters 1 to 32 at the last Reduce Cipher that was not
+    // refused; empty when none are shown (at start and after Clear Screen).
     const QList<int>& codes() const { return m_codes; }
     std::optional<qsizetype> loadedLength() const { return m_loadedLength; }
-    // The value of the last Reduce Cipher; none at start and after one on a
-    // text too short to give a value.
+    // The value of the last Reduce Cipher that was not refused; none at start.
     std::optional<int> reductionValue() const { return m_reductionValue; }
     // How many characters of each code 0 to 255 the whole text held at the
     // last Load or Reduce Cipher (a refused one changes nothing); empty at

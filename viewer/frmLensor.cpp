@@ -178,16 +178,13 @@ void frmLensor::createFileMenu()
         [this](const QByteArray& text) { loadRecord({text}); });
 }
 
-// A refused Reduce Cipher shows the codes and the value that tell why, but
-// changed no data: it is no step of the undo.
+// A refused Reduce Cipher changes nothing, so it is no step of the undo.
 void frmLensor::reduceCipher()
 {
     const Reducer::Figures before = m_reducer.figures();
     const Reducer::Outcome outcome = m_reducer.reduce();
     const QString refusal = Reducer::refusalNote(outcome);
     if (!refusal.isEmpty()) {
-        showCodes();
-        showReductionValue();
         noteRefusal(refusal);
         return;
     }

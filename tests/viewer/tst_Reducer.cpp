@@ -17,8 +17,8 @@ private slots:
     void lowersEveryCharacterNotOnlyTheFirst32();
     void secondReductionFindsZero();
     void negativeValueIsWorkedOutAfreshEachTime();
-    void refusalsShowCodesButKeepText_data();
-    void refusalsShowCodesButKeepText();
+    void refusalsChangeNothing_data();
+    void refusalsChangeNothing();
     void clearScreenKeepsLengthAndValue();
     void loadShowsLengthAndKeepsCodes();
     void histogramFollowsLoadReduceAndClear();
@@ -141,7 +141,7 @@ void ReducerTest::negativeValueIsWorkedOutAfreshEachTime()
 }
 
 // The value column holds -1 where no value can be worked out.
-void ReducerTest::refusalsShowCodesButKeepText_data()
+void ReducerTest::refusalsChangeNothing_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<Reducer::Result>("result");
@@ -159,7 +159,9 @@ void ReducerTest::refusalsShowCodesButKeepText_data()
         << QStringLiteral("character 34 (code 9)");
 }
 
-void ReducerTest::refusalsShowCodesButKeepText()
+// The text and every figure stay as the last Reduce Cipher before left them;
+// the note gives the value that could not be used.
+void ReducerTest::refusalsChangeNothing()
 {
     QFETCH(QByteArray, text);
     QFETCH(Reducer::Result, result);
@@ -169,18 +171,16 @@ void ReducerTest::refusalsShowCodesButKeepText()
     const QByteArray earlier = textWithSum(3312, "tail");
     reducer.editText(earlier);
     reducer.reduce();
-    const QList<qsizetype> earlierHistogram = reducer.histogram();
+    const Reducer::Figures earlierFigures = reducer.figures();
+    QCOMPARE(earlierFigures.reductionValue, std::optional<int>(6));
 
     reducer.editText(text);
     const Reducer::Outcome outcome = reducer.reduce();
     QCOMPARE(outcome.result, result);
     QCOMPARE(reducer.text(), text);
-    QCOMPARE(reducer.histogram(), earlierHistogram);
-    QList<int> leading;
-    for (qsizetype i = 0; i < std::min<qsizetype>(text.size(), 32); ++i)
-        leading << uchar(text[i]);
-    QCOMPARE(reducer.codes(), leading);
-    QCOMPARE(reducer.reductionValue(), value < 0 ? std::nullopt : std::optional<int>(value));
+    QVERIFY(reducer.figures() == earlierFigures);
+    if (value >= 0)
+        QCOMPARE(outcome.value, value);
     const QString note = Reducer::refusalNote(outcome);
     QVERIFY2(note.contains(reason), qPrintable(note));
     QVERIFY2(note.contains(QStringLiteral("the text was not changed")), qPrintable(note));

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QValueAxis>
 
 class LensorWindowTest : public QObject {
@@ -181,33 +182,38 @@ void LensorWindowTest::clearScreenKeepsLengthAndValue()
 void LensorWindowTest::refusedReductionSaysWhy_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("codes");
-    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("reason");
-    QStringList zCodes(31, QStringLiteral("122"));
-    QTest::newRow("31 characters: their codes, no value")
-        << QString(31, u'z') << zCodes + QStringList{QString()} << QString() << QStringLiteral("at least 32");
+    QTest::newRow("31 characters") << QString(31, u'z') << QStringLiteral("at least 32");
     // Mean of the first 32 is 254: lowering by 156 takes "a" (97) below 0.
-    QTest::newRow("code below zero: all 32 codes and the value")
-        << QString(32, QChar(0xFE)) + u'a' << QStringList(32, QStringLiteral("254")) << QStringLiteral("156")
-        << QStringLiteral("character 33 (code 97)");
+    QTest::newRow("code below zero") << QString(32, QChar(0xFE)) + u'a'
+                                     << QStringLiteral("Lowering by 156 would take character 33 (code 97)");
 }
 
+// The note says why; the text, the labels and the undo history stay as they
+// were after the Reduce Cipher before.
 void LensorWindowTest::refusedReductionSaysWhy()
 {
     QFETCH(QString, typed);
-    QFETCH(QStringList, codes);
-    QFETCH(QString, value);
     QFETCH(QString, reason);
     Fixture f;
+    f.dialogs.fileAnswers = {f.writeText("in.txt", fortyCharacters())};
+    f.click("cmdLoad");
+    f.click("cmdReducer");
+    QVERIFY(!f.codeLabels().contains(QString()));
+    QCOMPARE(f.label("lblAdv"), QStringLiteral("5"));
+    f.click("cmdClear");
     typeText(f.text(), typed);
     const QByteArray before = f.text()->bytes();
+    QTextDocument* document = f.text()->document();
+    const int steps = document->availableUndoSteps();
 
     f.click("cmdReducer");
     QVERIFY2(f.statusNote().contains(reason), qPrintable(f.statusNote()));
     QCOMPARE(f.text()->bytes(), before);
-    QCOMPARE(f.codeLabels(), codes);
-    QCOMPARE(f.label("lblAdv"), value);
+    QCOMPARE(f.codeLabels(), QStringList(32, QString()));
+    QCOMPARE(f.label("lblAdv"), QStringLiteral("5"));
+    QCOMPARE(f.label("lblLen"), QStringLiteral("40"));
+    QCOMPARE(document->availableUndoSteps(), steps);
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
