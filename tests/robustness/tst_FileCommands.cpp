@@ -29,10 +29,8 @@ private slots:
     void saveFailureSaysWhyAndWritesNothing();
     void cancelledDialogEndsQuietly_data();
     void cancelledDialogEndsQuietly();
-    void printWithoutPrinterSaysSo_data();
-    void printWithoutPrinterSaysSo();
-    void printerThatFailsSaysSo_data() { printWithoutPrinterSaysSo_data(); }
-    void printerThatFailsSaysSo();
+    void printFailureSaysWhy_data();
+    void printFailureSaysWhy();
 };
 
 namespace {
@@ -138,44 +136,38 @@ void FileCommandsTest::cancelledDialogEndsQuietly()
     QVERIFY(QDir(harness.seams.folder.path(".")).isEmpty());
 }
 
-void FileCommandsTest::printWithoutPrinterSaysSo_data()
+void FileCommandsTest::printFailureSaysWhy_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::newRow("workbench") << "vexlab";
-    QTest::newRow("cipher tool") << "Tarvik";
+    QTest::addColumn<bool>("printerFound"); // the printer was there and then failed the listing
+    for (const auto& [row, program] : {std::pair{"workbench", "vexlab"}, std::pair{"cipher tool", "Tarvik"}}) {
+        QTest::addRow("%s without a printer", row) << QString::fromLatin1(program) << false;
+        QTest::addRow("%s, printer fails", row) << QString::fromLatin1(program) << true;
+    }
 }
 
-void FileCommandsTest::printWithoutPrinterSaysSo()
+// Without a printer nothing goes to it; a printer that fails the listing
+// says so too. Either way the user hears of it once, and the text stays.
+void FileCommandsTest::printFailureSaysWhy()
 {
     QFETCH(QString, program);
+    QFETCH(bool, printerFound);
     WindowHarness harness(program);
     FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
     pasteText(box, "a listing");
-    harness.seams.printer.unavailable = QStringLiteral("No printer is installed, so nothing can be printed.");
+    RecordingPrinter& printer = harness.seams.printer;
+    const QString reason = printerFound
+                               ? QStringLiteral("The printer could not start the listing, so nothing was printed.")
+                               : QStringLiteral("No printer is installed, so nothing can be printed.");
+    (printerFound ? printer.failure : printer.unavailable) = reason;
 
     CLICK_BUTTON(harness, "cmdPrint");
 
-    QCOMPARE(harness.seams.dialogs.errors, QStringList{harness.seams.printer.unavailable});
+    QCOMPARE(harness.seams.dialogs.errors, QStringList{reason});
     QVERIFY(harness.seams.dialogs.messages.isEmpty());
-    QCOMPARE(harness.seams.printer.documentsEnded, 0);
-    QCOMPARE(harness.seams.printer.pages, QList<QList<QByteArray>>{{}});
-}
-
-// The listing went to the printer, which then failed it: the user hears of
-// it once, and the text stays as it was.
-void FileCommandsTest::printerThatFailsSaysSo()
-{
-    QFETCH(QString, program);
-    WindowHarness harness(program);
-    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
-    pasteText(box, "a listing");
-    harness.seams.printer.failure = QStringLiteral("The printer could not start the listing, so nothing was printed.");
-
-    CLICK_BUTTON(harness, "cmdPrint");
-
-    QCOMPARE(harness.seams.printer.documentsEnded, 1);
-    QCOMPARE(harness.seams.dialogs.errors, QStringList{harness.seams.printer.failure});
-    QVERIFY(harness.seams.dialogs.messages.isEmpty());
+    QCOMPARE(printer.documentsEnded, printerFound ? 1 : 0);
+    if (!printerFound)
+        QCOMPARE(printer.pages, QList<QList<QByteArray>>{{}});
     QCOMPARE(box->bytes(), QByteArray("a listing"));
 }
 
