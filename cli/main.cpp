@@ -34,7 +34,8 @@ int printResult(const QByteArray& bytes)
 {
     if (print(stdout, bytes))
         return Outcome::Success;
-    printError(QStringLiteral("Could not write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    printError(QStringLiteral("Could not write to standard output: %1").arg(reason));
     return Outcome::Refused;
 }
 

@@ -33,6 +33,14 @@ private:
     static void answerNextDialog(const std::function<void(QDialog*)>& answer);
 };
 
+namespace {
+
+const FileDialogSetup kCipherFiles{QStringLiteral("File Open"),
+                                   QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"),
+                                   QStringLiteral("*.txt"), QStringLiteral("*.txt")};
+
+}
+
 void QtDialogsTest::answerNextDialog(const std::function<void(QDialog*)>& answer)
 {
     auto* poll = new QTimer;
@@ -86,9 +94,7 @@ void QtDialogsTest::typedNameFindsTheFileMeant()
     });
 
     QtDialogs dialogs;
-    const FileDialogSetup setup{QStringLiteral("Choose"), QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"),
-                                QStringLiteral("*.txt"), QStringLiteral("*.txt")};
-    const auto answer = open ? dialogs.openFile(setup) : dialogs.saveFile(setup);
+    const auto answer = open ? dialogs.openFile(kCipherFiles) : dialogs.saveFile(kCipherFiles);
 
     QCOMPARE(answer, std::optional<QString>(folder.path(chosen)));
 }
@@ -104,8 +110,7 @@ void QtDialogsTest::filtersReadAsTheirDescriptions()
         dialog->reject();
     });
 
-    QtDialogs().openFile({QStringLiteral("File Open"), QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"),
-                          QStringLiteral("*.txt"), QStringLiteral("*.txt")});
+    QtDialogs().openFile(kCipherFiles);
 
     QCOMPARE(listed, (QStringList{"Cipher Files(*.txt)", "All Files(*.*)"}));
 }
