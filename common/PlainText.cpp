@@ -21,9 +21,11 @@ QString decodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
+// Stateless: a character cut short at the end of the file is an error, where
+// a decoder that keeps its state would hold it back for input to come.
 QString decode(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
         return decodeWindows1252(bytes);

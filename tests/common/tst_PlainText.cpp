@@ -51,6 +51,11 @@ void PlainTextTest::importReadsTextFiles_data()
     QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc") << QByteArray("a\r\nb\r\nc");
     QTest::newRow("UTF-8 accents and euro") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QByteArray("caf\xE9 \x80");
     QTest::newRow("UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBFHi") << QByteArray("Hi");
+    // Bytes that begin a UTF-8 character at the very end, with nothing after
+    // them, are no UTF-8: the file is Windows-1252, read to its last byte.
+    QTest::newRow("Windows-1252 accent at the end") << QByteArray("caf\xE9") << QByteArray("caf\xE9");
+    QTest::newRow("Windows-1252 accent and euro at the end") << QByteArray("a\xE9\x80") << QByteArray("a\xE9\x80");
+    QTest::newRow("UTF-8 character cut short") << QByteArray("ab\xE2\x82") << QByteArray("ab\xE2\x82");
     QTest::newRow("Windows-1252 bytes") << QByteArray("caf\xE9 \x80\n") << QByteArray("caf\xE9 \x80\r\n");
     QTest::newRow("Windows-1252 unassigned") << QByteArray("\x81\x8D\x8F\x90\x9D") << QByteArray("\x81\x8D\x8F\x90\x9D");
     QTest::newRow("control picture") << QByteArray("a\xE2\x90\x8A") << QByteArray("a\n");
