@@ -32,11 +32,19 @@ Input readMessage(const QString& name)
     return input;
 }
 
+// As Import Text in the programs: a file larger than any text is refused
+// whole, not cut short.
 Input readPlainText(const QString& name)
 {
-    Input input = StandardStreams::read(name, PlainTextFile::kMaxFileSize);
+    Input input = StandardStreams::read(name, PlainTextFile::kMaxFileSize + 1);
     if (!input.ok())
         return input;
+    if (input.record.size() > PlainTextFile::kMaxFileSize)
+        return {QByteArray(),
+                QStringLiteral("Could not import %1: it is larger than %L2 bytes.")
+                    .arg(StandardStreams::shownInput(name))
+                    .arg(PlainTextFile::kMaxFileSize),
+                QString()};
     const PlainText::Imported imported = PlainText::fromFileBytes(input.record);
     if (!imported.ok())
         return {QByteArray(),

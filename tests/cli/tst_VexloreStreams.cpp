@@ -21,6 +21,7 @@ private slots:
     void nameNotInUtf8IsRefused_data();
     void nameNotInUtf8IsRefused();
     void everyErrorLineNamesTheTool();
+    void plainTextLargerThanAnyTextIsRefusedWhole();
 };
 
 void VexloreStreamsTest::fullStandardOutputFails_data()
@@ -89,6 +90,19 @@ void VexloreStreamsTest::everyErrorLineNamesTheTool()
     QCOMPARE(lines.size(), 2);
     for (const QByteArray& line : lines)
         QVERIFY2(line.startsWith("vexlore: Could not read "), line.constData());
+}
+
+// As Import Text refuses such a file, so does convert, and it says why
+// rather than counting only the part it read.
+void VexloreStreamsTest::plainTextLargerThanAnyTextIsRefusedWhole()
+{
+    TempFolder folder;
+    const QString input = folder.write("big.txt", QByteArray(16 * 1024 * 1024 + 1, 'a'));
+    const Run run = vexlore({"convert", "--from-text", input, folder.path("out.rec")});
+
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("is larger than 16"), run.err.constData());
+    QVERIFY(!QFile::exists(folder.path("out.rec")));
 }
 
 QTEST_MAIN(VexloreStreamsTest)
