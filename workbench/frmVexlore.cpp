@@ -193,11 +193,16 @@ void frmVexlore::connectControls()
     connect(m_bits, &QComboBox::editTextChanged, this, &frmVexlore::bitSelectionEdited);
     connect(m_timer, &QTimer::timeout, this, &frmVexlore::tickTimer);
     connect(m_apply, &QPushButton::clicked, this, &frmVexlore::applyDigits);
-    connect(m_startOver, &QPushButton::clicked, this, &frmVexlore::startOver);
-    connect(m_skipSet, &QPushButton::clicked, this, &frmVexlore::skipSet);
-    connect(m_reverse, &QPushButton::clicked, this, &frmVexlore::reverse);
-    connect(m_code, &QPushButton::clicked, this, &frmVexlore::transpositionCode);
-    connect(m_decode, &QPushButton::clicked, this, &frmVexlore::transpositionDecode);
+    connect(m_startOver, &QPushButton::clicked, this,
+            [this] { runWindowCommand(QStringLiteral("Start Over"), &Workbench::startOver); });
+    connect(m_skipSet, &QPushButton::clicked, this,
+            [this] { runWindowCommand(QStringLiteral("Skip Set"), &Workbench::skipSet); });
+    connect(m_reverse, &QPushButton::clicked, this,
+            [this] { runWindowCommand(QStringLiteral("Reverse"), &Workbench::reverse); });
+    connect(m_code, &QPushButton::clicked, this,
+            [this] { transpose(QStringLiteral("Transposition Code"), &Workbench::transpositionCode); });
+    connect(m_decode, &QPushButton::clicked, this,
+            [this] { transpose(QStringLiteral("Transposition Decode"), &Workbench::transpositionDecode); });
     connect(m_print, &QPushButton::clicked, this, &frmVexlore::printMessage);
     connect(m_leftShifts, &ShiftButtons::shiftClicked, this, &frmVexlore::shiftPosition);
     connect(m_rightShifts, &ShiftButtons::shiftClicked, this, &frmVexlore::shiftPosition);
@@ -216,9 +221,8 @@ void frmVexlore::tickTimer()
     m_workbench.tick();
 }
 
-// Load clears the applied flag before its dialog opens, so a cancelled or
-// failed Load changes the state too: that is a step of its own, which a Load
-// that brings a message drops with the rest of the history.
+// Load clears the applied flag before its dialog opens, even when it brings
+// no message: a step of its own, dropped with the history by one that does.
 void frmVexlore::loadFile()
 {
     if (m_workbench.applied())
@@ -323,35 +327,12 @@ void frmVexlore::applyDigits()
     showNote(note);
 }
 
-void frmVexlore::startOver()
+// Start Over, Skip Set and Reverse: steps that may change the whole window.
+void frmVexlore::runWindowCommand(const QString& name, void (Workbench::*command)())
 {
-    m_history->record(QStringLiteral("Start Over"), [this] { m_workbench.startOver(); });
+    m_history->record(name, [this, command] { (m_workbench.*command)(); });
     m_view->showState();
     showNote(QString());
-}
-
-void frmVexlore::skipSet()
-{
-    m_history->record(QStringLiteral("Skip Set"), [this] { m_workbench.skipSet(); });
-    m_view->showState();
-    showNote(QString());
-}
-
-void frmVexlore::reverse()
-{
-    m_history->record(QStringLiteral("Reverse"), [this] { m_workbench.reverse(); });
-    m_view->showState();
-    showNote(QString());
-}
-
-void frmVexlore::transpositionCode()
-{
-    transpose(QStringLiteral("Transposition Code"), &Workbench::transpositionCode);
-}
-
-void frmVexlore::transpositionDecode()
-{
-    transpose(QStringLiteral("Transposition Decode"), &Workbench::transpositionDecode);
 }
 
 void frmVexlore::transpose(const QString& name, QString (Workbench::*step)())

@@ -57,11 +57,7 @@ private:
     void noteRefusal(const QString& note);
     void shiftPosition(int position, int direction);
     void applyDigits();
-    void startOver();
-    void skipSet();
-    void reverse();
-    void transpositionCode();
-    void transpositionDecode();
+    void runWindowCommand(const QString& name, void (Workbench::*command)());
     void transpose(const QString& name, QString (Workbench::*step)());
     void printMessage();
 
