@@ -33,20 +33,23 @@ const QByteArray& WorkbenchView::typedMessage()
     return m_shownMessage;
 }
 
-void WorkbenchView::showState()
+void WorkbenchView::showState(Refill refill)
 {
-    showMessage();
+    showMessage(refill);
     showSlots();
     showCounters();
     showCounts();
 }
 
-void WorkbenchView::showMessage()
+void WorkbenchView::showMessage(Refill refill)
 {
     if (m_workbench.message() == m_shownMessage)
         return;
     m_shownMessage = m_workbench.message();
-    m_controls.message->setBytes(m_shownMessage);
+    if (refill == Refill::AtChange)
+        m_controls.message->showBytesAtChange(m_shownMessage);
+    else
+        m_controls.message->setBytes(m_shownMessage);
 }
 
 void WorkbenchView::showSlots()
@@ -74,14 +77,9 @@ void WorkbenchView::showBitSelection()
     m_controls.bitSelection->showBytes(m_workbench.bitSelection());
 }
 
-// The message changes where the step changed it, and its cursor goes there.
 void WorkbenchView::showPutBackState()
 {
     if (m_controls.bitSelection->byteEdit()->bytes() != m_workbench.bitSelection())
         showBitSelection();
-    if (m_workbench.message() != m_shownMessage) {
-        m_shownMessage = m_workbench.message();
-        m_controls.message->showBytesAtChange(m_shownMessage);
-    }
-    showState();
+    showState(Refill::AtChange);
 }

@@ -32,8 +32,11 @@ public:
     // What the user typed into the message box, which the box already shows.
     const QByteArray& typedMessage();
 
-    void showState();
-    void showMessage();
+    // A command's new message refills the box; an Undo or Redo changes only
+    // the part its step changed and leaves the cursor there.
+    enum class Refill { Whole, AtChange };
+    void showState(Refill refill = Refill::Whole);
+    void showMessage(Refill refill = Refill::Whole);
     void showSlots();
     void showCounters();
     void showCounts();
