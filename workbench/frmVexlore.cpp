@@ -126,14 +126,13 @@ void frmVexlore::createControls()
 
 void frmVexlore::createLayout()
 {
+    // The file row reaches over the message's column: the left panel is only as wide as its
+    // buttons, so the window fits a screen 1,366 pixels wide.
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_load);
     fileRow->addWidget(m_save);
-    fileRow->addWidget(m_bits, 1);
-
-    auto* left = new QVBoxLayout;
-    left->addLayout(fileRow);
-    left->addWidget(m_leftShifts, 1);
+    fileRow->addWidget(m_bits);
+    fileRow->addStretch(1);
 
     auto* actions = new QGridLayout;
     actions->addWidget(m_apply, 0, 0);
@@ -155,10 +154,13 @@ void frmVexlore::createLayout()
     middle->addWidget(m_message, 1);
     middle->addLayout(actions);
 
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(left);
-    lower->addLayout(middle, 1);
-    lower->addWidget(m_rightShifts);
+    auto* lower = new QGridLayout;
+    lower->addLayout(fileRow, 0, 0, 1, 2);
+    lower->addWidget(m_leftShifts, 1, 0);
+    lower->addLayout(middle, 1, 1);
+    lower->addWidget(m_rightShifts, 1, 2);
+    lower->setColumnStretch(1, 1);
+    lower->setRowStretch(1, 1);
 
     auto* central = new QWidget;
     auto* page = new QVBoxLayout(central);

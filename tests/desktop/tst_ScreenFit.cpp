@@ -20,7 +20,7 @@
 // The five windows on the screen the test runs on (1920x1080 at scale 1 and
 // 2, 1366x768), opened maximised as the programs open them: each fits the
 // screen, every control in it can be brought into view, and on the usual
-// screen nothing scrolls. The workbench's analysis windows open clear of the
+// screens (1366x768 and larger at scale 1) nothing scrolls. The workbench's analysis windows open clear of the
 // slot rows and stay in front of it.
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -32,8 +32,8 @@ private slots:
     void windowFitsTheScreen();
     void everyControlCanBeScrolledIntoView_data();
     void everyControlCanBeScrolledIntoView();
-    void usualScreenShowsNoScrollBars_data();
-    void usualScreenShowsNoScrollBars();
+    void usualScreensShowNoScrollBars_data();
+    void usualScreensShowNoScrollBars();
     void analysisWindowOpensClearOfTheSlotRows_data();
     void analysisWindowOpensClearOfTheSlotRows();
     void analysisWindowStaysInFrontOfTheWorkbench_data();
@@ -195,7 +195,7 @@ void ScreenFitTest::everyControlCanBeScrolledIntoView()
     }
 }
 
-void ScreenFitTest::usualScreenShowsNoScrollBars_data()
+void ScreenFitTest::usualScreensShowNoScrollBars_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("scrollingPage");
@@ -205,10 +205,10 @@ void ScreenFitTest::usualScreenShowsNoScrollBars_data()
     }
 }
 
-void ScreenFitTest::usualScreenShowsNoScrollBars()
+void ScreenFitTest::usualScreensShowNoScrollBars()
 {
-    if (availableArea().width() < 1900 || availableArea().height() < 1000)
-        QSKIP("only on a usual screen of 1920x1080 at scale 1");
+    if (availableArea().width() < 1366 || availableArea().height() < 768)
+        QSKIP("only on a usual screen, 1366x768 or larger at scale 1");
     QFETCH(QString, program);
     QFETCH(bool, scrollingPage);
     QVERIFY(open(program));
