@@ -150,15 +150,12 @@ void frmVexlore::createLayout()
     actions->addWidget(m_print, 4, 1);
     actions->addWidget(m_reverse, 4, 2);
 
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(m_message, 1);
-    middle->addLayout(actions);
-
     auto* lower = new QGridLayout;
     lower->addLayout(fileRow, 0, 0, 1, 2);
-    lower->addWidget(m_leftShifts, 1, 0);
-    lower->addLayout(middle, 1, 1);
-    lower->addWidget(m_rightShifts, 1, 2);
+    lower->addWidget(m_leftShifts, 1, 0, 2, 1);
+    lower->addWidget(m_message, 1, 1);
+    lower->addLayout(actions, 2, 1);
+    lower->addWidget(m_rightShifts, 1, 2, 2, 1);
     lower->setColumnStretch(1, 1);
     lower->setRowStretch(1, 1);
 
