@@ -20,8 +20,8 @@
 // The five windows on the screen the test runs on (1920x1080 at scale 1 and
 // 2, 1366x768), opened maximised as the programs open them: each fits the
 // screen, every control in it can be brought into view, and on the usual
-// screens (1366x768 and larger at scale 1) nothing scrolls. The workbench's analysis windows open clear of the
-// slot rows and stay in front of it.
+// screens (1366x768 and larger at scale 1) nothing scrolls. The workbench's
+// analysis windows open clear of the slot rows and stay in front of it.
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
