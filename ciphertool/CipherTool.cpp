@@ -5,7 +5,6 @@
 #include "CipherTool.h"
 
 #include "CodePage.h"
-#include "Dialogs.h"
 #include "DigitKey.h"
 #include "LinePrinter.h"
 
@@ -62,23 +61,22 @@ std::optional<QByteArray> CipherTool::keyOf(const QString& answer, bool doubleKe
     return bytes;
 }
 
-QString CipherTool::cipher(Dialogs& dialogs)
+QString CipherTool::cipher(const QByteArray& key)
 {
-    return run(dialogs, Direction::Encipher);
+    return run(key, Direction::Encipher);
 }
 
-QString CipherTool::decipher(Dialogs& dialogs)
+QString CipherTool::decipher(const QByteArray& key)
 {
-    return run(dialogs, Direction::Decipher);
+    return run(key, Direction::Decipher);
 }
 
-QString CipherTool::run(Dialogs& dialogs, Direction direction)
+QString CipherTool::run(const QByteArray& key, Direction direction)
 {
     const bool enciphering = direction == Direction::Encipher;
     QByteArray text = m_text;
     if (enciphering && text.size() < kPaddedLength)
         text.append(kPaddedLength - text.size(), kPadding);
-    const QByteArray key = askKey(dialogs, enciphering ? cipherPrompt() : decipherPrompt());
     const QList<int> shifts = DigitKey::shiftValues(key);
     const DigitKey::Outcome outcome = enciphering ? DigitKey::encipher(text, shifts) : DigitKey::decipher(text, shifts);
     if (!outcome.ok())
@@ -86,17 +84,6 @@ QString CipherTool::run(Dialogs& dialogs, Direction direction)
     m_text = outcome.text;
     m_bitStrength = qint16(DigitKey::kBitsPerKeyCharacter * key.size());
     return QString();
-}
-
-QByteArray CipherTool::askKey(Dialogs& dialogs, const QString& message) const
-{
-    for (;;) {
-        const std::optional<QString> answer = dialogs.prompt(message);
-        if (!answer)
-            return QByteArray(); // a cancelled prompt counts as the empty key
-        if (const auto key = keyOf(*answer, m_doubleKey))
-            return *key;
-    }
 }
 
 void CipherTool::erase()

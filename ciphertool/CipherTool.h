@@ -10,12 +10,12 @@
 #include <QString>
 #include <optional>
 
-class Dialogs;
 class LinePrinter;
 
 // The state of the cipher tool and every command on it. A key lives only
 // while its command runs; what stays is the text and the strength of the
-// last key used.
+// last key used. The tool asks nobody: the window asks for the key
+// (KeyPrompt) and hands it over.
 class CipherTool {
 public:
     // Cipher pads a shorter text with dots up to this length.
@@ -39,12 +39,12 @@ public:
     // Undo and redo of a command put back the strength that went with its text.
     void restoreBitStrength(qint16 strength) { m_bitStrength = strength; }
 
-    // Both ask for a key until one is acceptable or the prompt is cancelled.
-    // They return the empty text when a key was used: the text shifted by it
-    // (a key of zeros leaves it as it was) and the strength set from the
-    // key's length. Otherwise they return why nothing was changed.
-    QString cipher(Dialogs& dialogs);
-    QString decipher(Dialogs& dialogs);
+    // Both take a key that keyOf gave (the empty key of a cancelled prompt
+    // included). They return the empty text when the key was used: the text
+    // shifted by it (a key of zeros leaves it as it was) and the strength set
+    // from the key's length. Otherwise they return why nothing was changed.
+    QString cipher(const QByteArray& key);
+    QString decipher(const QByteArray& key);
 
     void erase();
     void load(const KeyedTextRecord& record);
@@ -56,8 +56,7 @@ public:
 private:
     enum class Direction { Encipher, Decipher };
 
-    QString run(Dialogs& dialogs, Direction direction);
-    QByteArray askKey(Dialogs& dialogs, const QString& message) const;
+    QString run(const QByteArray& key, Direction direction);
 
     QByteArray m_text;
     bool m_doubleKey = false;

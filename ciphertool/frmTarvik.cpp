@@ -7,6 +7,7 @@
 #include "ByteTextEdit.h"
 #include "Dialogs.h"
 #include "FileCommands.h"
+#include "KeyPrompt.h"
 #include "NamedButton.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
@@ -165,13 +166,15 @@ void frmTarvik::connectControls()
 void frmTarvik::cipherText()
 {
     const qint16 strengthBefore = m_tool.bitStrength();
-    showKeyedResult(m_tool.cipher(m_dialogs), strengthBefore);
+    const QByteArray key = KeyPrompt::ask(m_dialogs, CipherTool::cipherPrompt(), m_tool.doubleKey());
+    showKeyedResult(m_tool.cipher(key), strengthBefore);
 }
 
 void frmTarvik::decipherText()
 {
     const qint16 strengthBefore = m_tool.bitStrength();
-    showKeyedResult(m_tool.decipher(m_dialogs), strengthBefore);
+    const QByteArray key = KeyPrompt::ask(m_dialogs, CipherTool::decipherPrompt(), m_tool.doubleKey());
+    showKeyedResult(m_tool.decipher(key), strengthBefore);
 }
 
 void frmTarvik::showKeyedResult(const QString& refusal, qint16 strengthBefore)

@@ -6,7 +6,6 @@
 #include "CipherSolver.h"
 #include "DigitKey.h"
 #include "CipherTool.h"
-#include "KeyAnswer.h"
 #include "PlainText.h"
 #include "PlainTextFile.h"
 #include "PuzzleMaker.h"
@@ -81,16 +80,15 @@ Outcome written(const Invocation& invocation, const QByteArray& text, bool asTex
 
 Outcome cipher(const Invocation& invocation, const QByteArray& message)
 {
-    if (!CipherTool::keyOf(invocation.key, invocation.doubleKey))
+    const std::optional<QByteArray> key = CipherTool::keyOf(invocation.key, invocation.doubleKey);
+    if (!key)
         return Outcome::refused(QStringLiteral("the key \"%1\" has a character above \"9\" among its first %2; "
                                                "nothing was done.")
                                     .arg(invocation.key)
                                     .arg(DigitKey::kLongestPeriod));
     CipherTool tool;
     tool.editText(message);
-    tool.setDoubleKey(invocation.doubleKey);
-    KeyAnswer answer(invocation.key);
-    const QString refusal = invocation.command == u"cipher" ? tool.cipher(answer) : tool.decipher(answer);
+    const QString refusal = invocation.command == u"cipher" ? tool.cipher(*key) : tool.decipher(*key);
     if (!refusal.isEmpty())
         return Outcome::refused(refusalOf(invocation.input(), refusal));
     return written(invocation, tool.text(), invocation.textOutput);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CipherTool.h"
+#include "KeyPrompt.h"
 #include "ScriptedDialogs.h"
 
 #include <QTest>
@@ -15,6 +16,8 @@ private slots:
     void commands();
     void refusedCommandsChangeNothing_data();
     void refusedCommandsChangeNothing();
+    void givenKeyIsUsedAsItIs_data();
+    void givenKeyIsUsedAsItIs();
     void eraseAndLoadLeaveTheDoubleKeyAlone();
 };
 
@@ -34,6 +37,14 @@ QList<std::optional<QString>> answersOf(const QStringList& answers)
     for (const QString& answer : answers)
         scripted << answer;
     return scripted;
+}
+
+// Cipher or Decipher as the window runs it: the key asked for first.
+QString promptedCommand(CipherTool& tool, Dialogs& dialogs, bool decipher)
+{
+    const QString& message = decipher ? CipherTool::decipherPrompt() : CipherTool::cipherPrompt();
+    const QByteArray key = KeyPrompt::ask(dialogs, message, tool.doubleKey());
+    return decipher ? tool.decipher(key) : tool.cipher(key);
 }
 
 }
@@ -100,7 +111,7 @@ void CipherToolTest::commands()
     ScriptedDialogs dialogs;
     dialogs.promptAnswers = answersOf(answers);
 
-    const QString note = decipher ? tool.decipher(dialogs) : tool.cipher(dialogs);
+    const QString note = promptedCommand(tool, dialogs, decipher);
     QCOMPARE(note, QString());
     QCOMPARE(tool.text(), result);
     QCOMPARE(tool.bitStrength(), qint16(bits));
@@ -134,17 +145,51 @@ void CipherToolTest::refusedCommandsChangeNothing()
     CipherTool tool;
     ScriptedDialogs earlier;
     earlier.promptAnswers = {QStringLiteral("000")};
-    QCOMPARE(tool.cipher(earlier), QString());
+    QCOMPARE(promptedCommand(tool, earlier, false), QString());
     QCOMPARE(tool.bitStrength(), qint16(24));
     tool.editText(text);
 
     ScriptedDialogs dialogs;
     dialogs.promptAnswers = answersOf(answers);
-    const QString note = decipher ? tool.decipher(dialogs) : tool.cipher(dialogs);
+    const QString note = promptedCommand(tool, dialogs, decipher);
     QVERIFY(!note.isEmpty());
     QCOMPARE(tool.text(), text);
     QCOMPARE(tool.bitStrength(), qint16(24));
     QCOMPARE(dialogs.prompts.size(), prompts);
+}
+
+// The key a caller hands over is the whole key: the double-key flag shaped it
+// already and is not applied a second time.
+void CipherToolTest::givenKeyIsUsedAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("decipher");
+    QTest::addColumn<QByteArray>("result");
+    QTest::addColumn<int>("bits");
+
+    QTest::newRow("key 12 on AB") << QByteArray("12") << false << "BD" + repeated("/0", 31) << 16;
+    QTest::newRow("key 12 deciphers BD") << QByteArray("12") << true << QByteArray("@@") << 16;
+    QTest::newRow("mirrored key 1221") << QByteArray("1221") << false << "BD0/" + repeated("/00/", 15) << 32;
+}
+
+void CipherToolTest::givenKeyIsUsedAsItIs()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(bool, decipher);
+    QFETCH(QByteArray, result);
+    QFETCH(int, bits);
+
+    CipherTool tool;
+    tool.setDoubleKey(true);
+    tool.editText("AB");
+    QCOMPARE(decipher ? tool.decipher(key) : tool.cipher(key), QString());
+    QCOMPARE(tool.text(), result);
+    QCOMPARE(tool.bitStrength(), qint16(bits));
+
+    const QByteArray before = tool.text();
+    QVERIFY(!tool.cipher(QByteArray()).isEmpty());
+    QCOMPARE(tool.text(), before);
+    QCOMPARE(tool.bitStrength(), qint16(bits));
 }
 
 void CipherToolTest::eraseAndLoadLeaveTheDoubleKeyAlone()

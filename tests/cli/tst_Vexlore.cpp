@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CipherSolver.h"
 #include "CipherTool.h"
+#include "KeyPrompt.h"
 #include "PlainText.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
@@ -57,7 +58,9 @@ QByteArray cipherToolResult(const QByteArray& text, const QString& key, bool dou
     tool.setDoubleKey(doubleKey);
     ScriptedDialogs dialogs;
     dialogs.promptAnswers = {key};
-    const QString refusal = decipher ? tool.decipher(dialogs) : tool.cipher(dialogs);
+    const QString& message = decipher ? CipherTool::decipherPrompt() : CipherTool::cipherPrompt();
+    const QByteArray typed = KeyPrompt::ask(dialogs, message, doubleKey);
+    const QString refusal = decipher ? tool.decipher(typed) : tool.cipher(typed);
     return refusal.isEmpty() ? tool.text() : QByteArray();
 }
 
