@@ -161,12 +161,12 @@ Outcome analyse(const Invocation& invocation)
         else
             outcome.report += AnalysisReport::text(name, solution);
     }
-    if (invocation.json) {
-        const QJsonDocument document = reports.size() == 1 && invocation.files.size() == 1
-                                           ? QJsonDocument(reports.first().toObject())
-                                           : QJsonDocument(reports);
-        outcome.report = document.toJson(QJsonDocument::Indented);
-    }
+    // One input gives one object, or nothing when it fails; several give an
+    // array of those that were analysed.
+    if (invocation.json && invocation.files.size() > 1)
+        outcome.report = QJsonDocument(reports).toJson(QJsonDocument::Indented);
+    else if (invocation.json && !reports.isEmpty())
+        outcome.report = QJsonDocument(reports.first().toObject()).toJson(QJsonDocument::Indented);
     if (!errors.isEmpty()) {
         outcome.status = Outcome::Refused;
         outcome.error = errors.join(u'\n');

@@ -255,6 +255,8 @@ void VexloreTest::failureLeavesNoOutput_data()
     QTest::newRow("empty key") << QStringList{"cipher", "--key", "", "IN", "OUT"} << 1 << "IN";
     QTest::newRow("character without a code") << QStringList{"convert", "--from-text", "SNOW", "OUT"} << 1 << "SNOW";
     QTest::newRow("nothing to analyse") << QStringList{"solve", "EMPTY", "OUT"} << 1 << "EMPTY";
+    QTest::newRow("nothing to analyse as JSON") << QStringList{"analyse", "--json", "EMPTY"} << 1 << "EMPTY";
+    QTest::newRow("missing input analysed as JSON") << QStringList{"analyse", "--json", "MISSING"} << 1 << "MISSING";
     QTest::newRow("-h as a file after --") << QStringList{"cipher", "--key", "1", "--", "-h", "OUT"} << 1 << "";
     QTest::newRow("-h as the key") << QStringList{"cipher", "--key", "-h", "IN", "OUT"} << 1 << "";
     QTest::newRow("output in a missing folder") << QStringList{"convert", "--to-text", "IN", "NOFOLDER/OUT"} << 1
