@@ -4,13 +4,13 @@
 
 #include "AnalysisController.h"
 
-#include "AnalysisHost.h"
 #include "BusyPointer.h"
 #include "ByteText.h"
 #include "Dialogs.h"
 #include "KeyAnalysis.h"
 #include "PeriodChartFactory.h"
 #include "Workbench.h"
+#include "WorkbenchHistory.h"
 #include "frmCribPlaces.h"
 
 #include <QAction>
@@ -24,9 +24,9 @@ constexpr qsizetype kCribMargin = 24;
 
 }
 
-AnalysisController::AnalysisController(QMainWindow& window, AnalysisHost& host, Workbench& workbench,
+AnalysisController::AnalysisController(QMainWindow& window, Workbench& workbench, WorkbenchHistory& history,
                                        Dialogs& dialogs)
-    : QObject(&window), m_window(window), m_host(host), m_workbench(workbench), m_dialogs(dialogs)
+    : QObject(&window), m_window(window), m_workbench(workbench), m_history(history), m_dialogs(dialogs)
 {
     createMenu();
 }
@@ -73,7 +73,7 @@ void AnalysisController::findKeyPeriod()
     m_chartFactory->showRanking(m_periodChart, ranking, advice);
     // Where the user has put an open ranking, it stays.
     if (!m_periodChart->isVisible())
-        m_chartFactory->placeBelow(m_periodChart, m_host.slotRowsOnScreen());
+        m_chartFactory->placeBelow(m_periodChart, keptInSightOnScreen());
     showWindow(m_periodChart);
 }
 
@@ -86,29 +86,18 @@ bool AnalysisController::openPeriodChart()
         m_dialogs.showError(m_chartLibrary.errorString());
         return false;
     }
-    m_periodChart = m_chartFactory->createWindow(&m_window, [this](int period) { choosePeriod(period); });
+    m_periodChart = m_chartFactory->createWindow(&m_window, [this](int period) { usePeriod(period); });
     return true;
 }
 
 // As if the user had picked the period's entry from the bit list, and the
 // period is armed at once, as Use This Place arms its period: a command that
 // follows within the second must not use the period before.
-void AnalysisController::choosePeriod(int period)
+void AnalysisController::usePeriod(int period)
 {
     QString note;
-    m_host.recordStep(QStringLiteral("Use This Period"), [&] {
-        note = m_workbench.choosePeriod(period);
-        if (note.isEmpty()) {
-            m_workbench.tick();
-            m_host.pickBitEntry(period);
-        }
-    });
-    if (!note.isEmpty()) {
-        m_host.showNote(note);
-        return;
-    }
-    m_host.showBitSelection();
-    m_host.showNote(QString());
+    m_history.record(QStringLiteral("Use This Period"), [&] { note = KeyAnalysis::usePeriod(m_workbench, period); });
+    emit keyChanged(note);
 }
 
 void AnalysisController::suggestShifts()
@@ -116,15 +105,15 @@ void AnalysisController::suggestShifts()
     QString note;
     {
         BusyPointer busy;
-        m_host.recordStep(QStringLiteral("Suggest Shifts"), [&] { note = KeyAnalysis::suggestShifts(m_workbench); });
+        m_history.record(QStringLiteral("Suggest Shifts"), [&] { note = KeyAnalysis::suggestShifts(m_workbench); });
     }
-    m_host.showKey(note);
+    emit keyChanged(note);
 }
 
 void AnalysisController::placeKnownText()
 {
     if (m_workbench.message().isEmpty()) {
-        m_host.showNote(
+        emit noteChanged(
             QStringLiteral("Place Known Text needs a message to place the known text in; nothing was placed."));
         return;
     }
@@ -134,7 +123,7 @@ void AnalysisController::placeKnownText()
         return;
     const std::optional<QByteArray> crib = ByteText::fromDisplay(*typed, ByteText::Box::SingleLine);
     if (!crib) {
-        m_host.showNote(QStringLiteral("The known text has a character without a code; nothing was placed."));
+        emit noteChanged(QStringLiteral("The known text has a character without a code; nothing was placed."));
         return;
     }
     QList<frmCribPlaces::Row> rows;
@@ -151,7 +140,7 @@ void AnalysisController::placeKnownText()
     m_cribPlaces->showPlaces(KeyAnalysis::cribSummary(m_workbench, *crib, rows.size()), rows);
     // Use This Place moves the slots, so the window opens clear of them.
     if (!m_cribPlaces->isVisible())
-        m_cribPlaces->placeBelow(m_host.slotRowsOnScreen());
+        m_cribPlaces->placeBelow(keptInSightOnScreen());
     showWindow(m_cribPlaces);
 }
 
@@ -162,18 +151,13 @@ void AnalysisController::useCribPlace(const CribPlace& place)
     // they fit again).
     if (m_workbench.message() != m_placedMessage) {
         m_cribPlaces->hide();
-        m_host.showNote(QStringLiteral("The message has changed since Place Known Text ran, so its places no "
+        emit noteChanged(QStringLiteral("The message has changed since Place Known Text ran, so its places no "
                                        "longer fit; nothing was changed."));
         return;
     }
     QString note;
-    m_host.recordStep(QStringLiteral("Use This Place"), [&] {
-        note = KeyAnalysis::usePlace(m_workbench, place);
-        if (note.isEmpty())
-            m_host.pickBitEntry(place.period);
-    });
-    m_host.showBitSelection();
-    m_host.showKey(note);
+    m_history.record(QStringLiteral("Use This Place"), [&] { note = KeyAnalysis::usePlace(m_workbench, place); });
+    emit keyChanged(note);
 }
 
 void AnalysisController::showWindow(QWidget* window)
@@ -181,4 +165,14 @@ void AnalysisController::showWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The part of the controls kept in sight that the window shows, in global
+// coordinates.
+QRect AnalysisController::keptInSightOnScreen() const
+{
+    QRect area;
+    for (const QWidget* control : m_keptInSight)
+        area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return area.intersected(QRect(m_window.mapToGlobal(QPoint(0, 0)), m_window.size()));
 }

@@ -70,14 +70,14 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     m_view = std::make_unique<WorkbenchView>(
         m_workbench, WorkbenchView::Controls{m_firstRow, m_secondRow, m_message, m_bits, m_skipCount,
                                              m_transpositionCount});
-    m_analysis = new AnalysisController(*this, *this, m_workbench, m_dialogs);
     createFileMenu();
     createEditMenu();
+    createAnalysisMenu();
     connectControls();
     createKeyboardAccess();
     statusBar();
     // Window load: the prompt is the first bit-selection text.
-    showBitSelection();
+    m_view->showBitSelection();
     m_timer->start(kTimerMilliseconds);
 }
 
@@ -240,7 +240,7 @@ void frmVexlore::loadRecord(const WorkbenchRecord& record)
     m_workbench.load(record);
     m_history->clear();
     m_analysis->hideWindows();
-    showBitSelection();
+    m_view->showBitSelection();
     m_view->showState();
     showNote(QString());
 }
@@ -266,6 +266,19 @@ void frmVexlore::createEditMenu()
     boxes << m_message << m_bits << m_bitsEdit;
     for (QWidget* box : boxes)
         m_editMenu->claimShortcutsIn(box);
+}
+
+// The analysis windows open clear of the slot rows, where the user sees what
+// a step did to them; a step may change the bit selection as well as the key.
+void frmVexlore::createAnalysisMenu()
+{
+    m_analysis = new AnalysisController(*this, m_workbench, *m_history, m_dialogs);
+    m_analysis->keepInSight({m_firstRow, m_secondRow});
+    connect(m_analysis, &AnalysisController::keyChanged, this, [this](const QString& note) {
+        m_view->showBitSelection();
+        showKey(note);
+    });
+    connect(m_analysis, &AnalysisController::noteChanged, this, &frmVexlore::showNote);
 }
 
 void frmVexlore::saveFile()
@@ -350,30 +363,6 @@ void frmVexlore::transpose(const QString& name, QString (Workbench::*step)())
 void frmVexlore::printMessage()
 {
     printListing(m_dialogs, m_printer, m_workbench);
-}
-
-// The part of the two slot rows that can be seen on the screen, in global
-// coordinates.
-QRect frmVexlore::slotRowsOnScreen() const
-{
-    const QRect rows(m_firstRow->mapToGlobal(QPoint(0, 0)),
-                     m_secondRow->mapToGlobal(QPoint(m_secondRow->width() - 1, m_secondRow->height() - 1)));
-    return rows.intersected(QRect(mapToGlobal(QPoint(0, 0)), size()));
-}
-
-void frmVexlore::pickBitEntry(int period)
-{
-    m_bits->pickPeriod(period);
-}
-
-void frmVexlore::recordStep(const QString& text, const std::function<void()>& step)
-{
-    m_history->record(text, step);
-}
-
-void frmVexlore::showBitSelection()
-{
-    m_view->showBitSelection();
 }
 
 void frmVexlore::showKey(const QString& note)

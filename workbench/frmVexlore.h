@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "AnalysisHost.h"
 #include "Workbench.h"
 
 #include <QList>
@@ -28,7 +27,7 @@ class WorkbenchView;
 
 // The workbench window: it forwards every click to the Workbench and shows
 // the Workbench's state in its controls.
-class frmVexlore : public QMainWindow, private AnalysisHost {
+class frmVexlore : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -61,14 +60,11 @@ private:
     void transpose(const QString& name, QString (Workbench::*step)());
     void printMessage();
 
-    QRect slotRowsOnScreen() const override;
-    void pickBitEntry(int period) override;
-    void recordStep(const QString& text, const std::function<void()>& step) override;
+    void createAnalysisMenu();
 
-    void showBitSelection() override;
-    void showKey(const QString& note) override;
+    void showKey(const QString& note);
     // An empty note clears the status bar, so an old refusal does not linger.
-    void showNote(const QString& note) override;
+    void showNote(const QString& note);
     // After Undo or Redo, every control that shows what a step can change.
     void showPutBackState();
 

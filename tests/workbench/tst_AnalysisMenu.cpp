@@ -251,7 +251,11 @@ void AnalysisMenuTest::clickedBarIsTheUsedPeriod()
     QTest::keyClicks(bits->lineEdit(), "7");
     QCOMPARE(m_window->workbench().bitSelection(), QByteArray("7"));
 
+    // The workbench takes the entry once and the box shows it: the box
+    // reports no edit of its own, which would write it a second time.
+    const QSignalSpy boxEdits(bits, &QComboBox::editTextChanged);
     click(chart, QStringLiteral("cmdUsePeriod"));
+    QCOMPARE(boxEdits.size(), 0);
     QCOMPARE(bits->currentText(), QStringLiteral("%1 Bit Encryption").arg(8 * period));
     QCOMPARE(bits->currentIndex(), period - 1);
     QCOMPARE(bits->count(), 57);
