@@ -6,15 +6,12 @@
 
 #include "ByteTextEdit.h"
 #include "Dialogs.h"
-#include "FileCommands.h"
 #include "KeyPrompt.h"
 #include "NamedButton.h"
 #include "LinePrinter.h"
 #include "RecordFile.h"
 #include "StateUndoItem.h"
-#include "StatusNote.h"
 #include "TabChain.h"
-#include "TextFileMenu.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -40,17 +37,6 @@ constexpr int kButtonHeight = 44;
 constexpr int kColumnWidth = 220;
 constexpr int kColumnMargin = 12;
 
-FileDialogSetup loadSetup()
-{
-    return {QStringLiteral("File Open"), QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"),
-            QStringLiteral("*.txt"), QStringLiteral("*.txt")};
-}
-
-FileDialogSetup saveSetup()
-{
-    return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("Tarvik"), QStringLiteral("txt")};
-}
-
 QLabel* createStrengthLabel(const QString& name, const QString& caption)
 {
     auto* label = new QLabel(caption);
@@ -65,15 +51,14 @@ QLabel* createStrengthLabel(const QString& name, const QString& caption)
 }
 
 frmTarvik::frmTarvik(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_printer(printer)
+    : TextWindow(QStringLiteral("Tarvik"), dialogs, {cipherFileOpen(), fileSave(QStringLiteral("Tarvik"))}, parent),
+      m_printer(printer)
 {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral("Tarvik  V5.0"));
     createControls();
     createLayout();
-    createFileMenu();
     connectControls();
-    statusBar();
     showBitStrength();
 }
 
@@ -88,31 +73,17 @@ void frmTarvik::createControls()
     m_double->setAccessibleName(m_double->text().trimmed());
     m_double->setToolTip(QStringLiteral("Checking This checkbox enables double encryption strength up to 456bit!"));
 
-    m_cipher = createButton(QStringLiteral("cmdCipher"), QStringLiteral("Cipher"), kCipherColour);
-    m_decipher = createButton(QStringLiteral("cmdDecipher"), QStringLiteral("Decipher"), kDecipherColour);
-    m_load = createButton(QStringLiteral("cmdLoad"), QStringLiteral("Load"), kLoadColour);
-    m_save = createButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), kSaveColour);
-    m_print = createButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"), kPrintColour);
-    m_erase = createButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), kEraseColour);
-    m_load->setShortcut(QKeySequence::Open);
-    m_save->setShortcut(QKeySequence::Save);
+    m_cipher = createColouredButton(QStringLiteral("cmdCipher"), QStringLiteral("Cipher"), kCipherColour);
+    m_decipher = createColouredButton(QStringLiteral("cmdDecipher"), QStringLiteral("Decipher"), kDecipherColour);
+    m_load = createColouredButton(QStringLiteral("cmdLoad"), QStringLiteral("Load"), kLoadColour);
+    m_save = createColouredButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), kSaveColour);
+    m_print = createColouredButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"), kPrintColour);
+    m_erase = createColouredButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), kEraseColour);
+    for (QPushButton* button : {m_cipher, m_decipher, m_load, m_save, m_print, m_erase})
+        button->setMinimumHeight(kButtonHeight);
     m_print->setShortcut(QKeySequence::Print);
 
-    m_text = new ByteTextEdit;
-    m_text->setObjectName(QStringLiteral("txtText"));
-    m_text->setAccessibleName(QStringLiteral("Text"));
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-}
-
-QPushButton* frmTarvik::createButton(const QString& name, const QString& caption, const QColor& colour)
-{
-    auto* button = createNamedButton(name, caption);
-    button->setMinimumHeight(kButtonHeight);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colour);
-    button->setPalette(palette);
-    return button;
+    textBox()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 void frmTarvik::createLayout()
@@ -139,9 +110,9 @@ void frmTarvik::createLayout()
     auto* central = new QWidget;
     auto* page = new QHBoxLayout(central);
     page->addWidget(m_column);
-    page->addWidget(m_text, 1);
+    page->addWidget(textBox(), 1);
     setCentralWidget(central);
-    setTabChain({m_double, m_cipher, m_decipher, m_load, m_save, m_print, m_erase, m_text});
+    setTabChain({m_double, m_cipher, m_decipher, m_load, m_save, m_print, m_erase, textBox()});
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowColour);
@@ -155,32 +126,30 @@ void frmTarvik::connectControls()
     connect(m_double, &QCheckBox::toggled, this, [this](bool checked) { m_tool.setDoubleKey(checked); });
     connect(m_cipher, &QPushButton::clicked, this, &frmTarvik::cipherText);
     connect(m_decipher, &QPushButton::clicked, this, &frmTarvik::decipherText);
-    connect(m_load, &QPushButton::clicked, this, &frmTarvik::loadFile);
-    connect(m_save, &QPushButton::clicked, this, &frmTarvik::saveFile);
+    connectFileButtons(m_load, m_save);
     connect(m_print, &QPushButton::clicked, this, &frmTarvik::printText);
     connect(m_erase, &QPushButton::clicked, this, &frmTarvik::eraseText);
-    connect(m_text, &ByteTextEdit::bytesEdited, this, [this] { m_tool.editText(m_text->bytes()); });
-    connect(m_text, &ByteTextEdit::characterRefused, this, &frmTarvik::noteRefusal);
+    connect(textBox(), &ByteTextEdit::bytesEdited, this, [this] { m_tool.editText(textBox()->bytes()); });
 }
 
 void frmTarvik::cipherText()
 {
     const qint16 strengthBefore = m_tool.bitStrength();
-    const QByteArray key = KeyPrompt::ask(m_dialogs, CipherTool::cipherPrompt(), m_tool.doubleKey());
+    const QByteArray key = KeyPrompt::ask(dialogs(), CipherTool::cipherPrompt(), m_tool.doubleKey());
     showKeyedResult(m_tool.cipher(key), strengthBefore);
 }
 
 void frmTarvik::decipherText()
 {
     const qint16 strengthBefore = m_tool.bitStrength();
-    const QByteArray key = KeyPrompt::ask(m_dialogs, CipherTool::decipherPrompt(), m_tool.doubleKey());
+    const QByteArray key = KeyPrompt::ask(dialogs(), CipherTool::decipherPrompt(), m_tool.doubleKey());
     showKeyedResult(m_tool.decipher(key), strengthBefore);
 }
 
 void frmTarvik::showKeyedResult(const QString& refusal, qint16 strengthBefore)
 {
     if (!refusal.isEmpty()) {
-        showStatusNote(this, refusal);
+        noteRefusal(refusal);
         return;
     }
     showChange(strengthBefore);
@@ -188,10 +157,8 @@ void frmTarvik::showKeyedResult(const QString& refusal, qint16 strengthBefore)
 
 void frmTarvik::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadKeyedTextRecord, statusNotesOf(this));
-    if (!record)
-        return;
-    loadRecord(*record);
+    if (const auto record = askForRecord(RecordFile::loadKeyedTextRecord))
+        loadRecord(*record);
 }
 
 void frmTarvik::loadRecord(const KeyedTextRecord& record)
@@ -201,22 +168,14 @@ void frmTarvik::loadRecord(const KeyedTextRecord& record)
     showChange(strengthBefore);
 }
 
-// Import Text reads a plain text file as Load would read a record holding it.
-void frmTarvik::createFileMenu()
-{
-    new TextFileMenu(
-        this, m_dialogs, [this] { return m_tool.text(); },
-        [this](const QByteArray& text) { loadRecord({text, 0}); });
-}
-
 void frmTarvik::saveFile()
 {
-    askAndSave(m_dialogs, saveSetup(), m_tool.record());
+    askAndSaveRecord(m_tool.record());
 }
 
 void frmTarvik::printText()
 {
-    printListing(m_dialogs, m_printer, m_tool);
+    printListing(dialogs(), m_printer, m_tool);
 }
 
 void frmTarvik::eraseText()
@@ -226,18 +185,13 @@ void frmTarvik::eraseText()
     showChange(strengthBefore);
 }
 
-void frmTarvik::noteRefusal(const QString& note)
-{
-    showStatusNote(this, note);
-}
-
 void frmTarvik::showChange(qint16 strengthBefore)
 {
     const auto restoreStrength = [this](const qint16& strength) {
         m_tool.restoreBitStrength(strength);
         showBitStrength();
     };
-    m_text->replaceBytes(m_tool.text(),
+    textBox()->replaceBytes(m_tool.text(),
                          StateUndoItem<qint16>::between(strengthBefore, m_tool.bitStrength(), restoreStrength));
     showBitStrength();
 }

@@ -5,20 +5,16 @@
 #pragma once
 
 #include "CipherTool.h"
+#include "TextWindow.h"
 
-#include <QMainWindow>
-
-class ByteTextEdit;
-class Dialogs;
 class LinePrinter;
 class QCheckBox;
-class QColor;
 class QLabel;
 class QPushButton;
 
 // The cipher tool window: it forwards every click to the CipherTool and shows
 // the CipherTool's text and bit strength.
-class frmTarvik : public QMainWindow {
+class frmTarvik : public TextWindow {
     Q_OBJECT
 
 public:
@@ -30,17 +26,16 @@ private:
     void createControls();
     void createLayout();
     void connectControls();
-    void createFileMenu();
-    QPushButton* createButton(const QString& name, const QString& caption, const QColor& colour);
 
     void cipherText();
     void decipherText();
-    void loadFile();
+    void loadFile() override;
     void loadRecord(const KeyedTextRecord& record);
-    void saveFile();
+    void saveFile() override;
+    QByteArray currentText() const override { return m_tool.text(); }
+    void showImportedText(const QByteArray& text) override { loadRecord({text, 0}); }
     void printText();
     void eraseText();
-    void noteRefusal(const QString& note);
     // After Cipher or Decipher: the new text, or why nothing changed.
     void showKeyedResult(const QString& refusal, qint16 strengthBefore);
 
@@ -50,7 +45,6 @@ private:
     int columnWidthFor(int strengthWidth) const;
 
     CipherTool m_tool;
-    Dialogs& m_dialogs;
     LinePrinter& m_printer;
 
     QWidget* m_column = nullptr;
@@ -63,5 +57,4 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_erase = nullptr;
-    ByteTextEdit* m_text = nullptr;
 };

@@ -6,23 +6,16 @@
 
 #include "ByteLineEdit.h"
 #include "ByteTextEdit.h"
-#include "Dialogs.h"
-#include "FileCommands.h"
 #include "NamedButton.h"
 #include "RecordFile.h"
 #include "StateUndoItem.h"
-#include "StatusNote.h"
 #include "TabChain.h"
-#include "TextFileMenu.h"
 #include "frmInfo.h"
 
-#include <QAction>
 #include <QHBoxLayout>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,11 +28,6 @@ FileDialogSetup loadSetup()
             QStringLiteral("*.Txt"), QStringLiteral("*.Txt")};
 }
 
-FileDialogSetup saveSetup()
-{
-    return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("Vadedir.txt"), QStringLiteral("Txt")};
-}
-
 // The width a line box needs to show its whole text without scrolling.
 int fullTextWidth(const QLineEdit* box)
 {
@@ -50,16 +38,16 @@ int fullTextWidth(const QLineEdit* box)
 
 }
 
-frmTool3::frmTool3(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), m_dialogs(dialogs)
+frmTool3::frmTool3(Dialogs& dialogs, QWidget* parent)
+    : TextWindow(QStringLiteral("Mendrel"), dialogs,
+                 {loadSetup(), fileSave(QStringLiteral("Vadedir.txt"), QStringLiteral("Txt"))}, parent)
 {
     setObjectName(QStringLiteral("frmTool3"));
     setWindowTitle(QStringLiteral("Cipher Mendrel"));
     createControls();
-    createMenu();
+    createAboutMenu([this] { return new frmInfo(this); });
     createLayout();
-    createFileMenu();
     connectControls();
-    statusBar();
 }
 
 void frmTool3::createControls()
@@ -101,13 +89,6 @@ void frmTool3::createControls()
     m_minus = createNamedButton(QStringLiteral("cmdMinus"), QStringLiteral("Minus"));
     m_load = createNamedButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
     m_save = createNamedButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
-    m_load->setShortcut(QKeySequence::Open);
-    m_save->setShortcut(QKeySequence::Save);
-
-    m_text = new ByteTextEdit;
-    m_text->setObjectName(QStringLiteral("txtText"));
-    m_text->setAccessibleName(QStringLiteral("Text"));
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 // The strip is as wide as its text, so the area around it scrolls to follow
@@ -116,14 +97,6 @@ void frmTool3::showStripCursor()
 {
     const QRect cursor = m_strip->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     m_stripArea->ensureVisible(cursor.center().x(), cursor.center().y(), 3 * cursor.height(), 0);
-}
-
-void frmTool3::createMenu()
-{
-    m_about = menuBar()->addMenu(QStringLiteral("About"));
-    m_about->setObjectName(QStringLiteral("mnuAbout"));
-    m_aboutInfo = m_about->addAction(QStringLiteral("Info"));
-    m_aboutInfo->setObjectName(QStringLiteral("mnuAboutinfo"));
 }
 
 void frmTool3::createLayout()
@@ -136,28 +109,25 @@ void frmTool3::createLayout()
 
     auto* lower = new QHBoxLayout;
     lower->addLayout(left);
-    lower->addWidget(m_text, 1);
+    lower->addWidget(textBox(), 1);
 
     auto* central = new QWidget;
     auto* page = new QVBoxLayout(central);
     page->addWidget(m_stripArea);
     page->addLayout(lower, 1);
     setCentralWidget(central);
-    setTabChain({m_strip, m_nudgedCharacter, m_plus, m_minus, m_load, m_save, m_text});
+    setTabChain({m_strip, m_nudgedCharacter, m_plus, m_minus, m_load, m_save, textBox()});
 }
 
 void frmTool3::connectControls()
 {
     connect(m_plus, &QPushButton::clicked, this, [this] { nudge(Corrector::kPlus); });
     connect(m_minus, &QPushButton::clicked, this, [this] { nudge(Corrector::kMinus); });
-    connect(m_load, &QPushButton::clicked, this, &frmTool3::loadFile);
-    connect(m_save, &QPushButton::clicked, this, &frmTool3::saveFile);
-    connect(m_aboutInfo, &QAction::triggered, this, &frmTool3::showInfo);
+    connectFileButtons(m_load, m_save);
     connect(m_strip, &QLineEdit::cursorPositionChanged, this, &frmTool3::showStripCursor);
-    connect(m_text, &ByteTextEdit::bytesEdited, this, [this] { m_corrector.editText(m_text->bytes()); });
+    connect(textBox(), &ByteTextEdit::bytesEdited, this, [this] { m_corrector.editText(textBox()->bytes()); });
     for (ByteLineEdit* box : {m_strip, m_nudgedCharacter})
         connect(box, &ByteLineEdit::characterRefused, this, &frmTool3::noteRefusal);
-    connect(m_text, &ByteTextEdit::characterRefused, this, &frmTool3::noteRefusal);
 }
 
 // The new last character and the one shown beside the buttons are one step
@@ -174,48 +144,24 @@ void frmTool3::nudge(int step)
         m_corrector.restoreNudgedCharacter(character);
         m_nudgedCharacter->setBytes(character);
     };
-    m_text->replaceLastByte(uchar(m_corrector.text().back()),
+    textBox()->replaceLastByte(uchar(m_corrector.text().back()),
                             StateUndoItem<QByteArray>::between(shownBefore, m_corrector.nudgedCharacter(), restoreShown));
     m_nudgedCharacter->setBytes(m_corrector.nudgedCharacter());
 }
 
 void frmTool3::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, statusNotesOf(this));
-    if (!record)
-        return;
-    loadRecord(*record);
+    if (const auto record = askForRecord(RecordFile::loadTextRecord))
+        loadRecord(*record);
 }
 
 void frmTool3::loadRecord(const TextRecord& record)
 {
     m_corrector.load(record);
-    m_text->replaceBytes(m_corrector.text());
-}
-
-// Import Text reads a plain text file as Load would read a record holding it.
-void frmTool3::createFileMenu()
-{
-    new TextFileMenu(
-        this, m_dialogs, [this] { return m_corrector.text(); },
-        [this](const QByteArray& text) { loadRecord({text}); });
+    textBox()->replaceBytes(m_corrector.text());
 }
 
 void frmTool3::saveFile()
 {
-    askAndSave(m_dialogs, saveSetup(), m_corrector.record());
-}
-
-void frmTool3::showInfo()
-{
-    if (!m_info)
-        m_info = new frmInfo(this);
-    m_info->show();
-    m_info->raise();
-    m_info->activateWindow();
-}
-
-void frmTool3::noteRefusal(const QString& note)
-{
-    showStatusNote(this, note);
+    askAndSaveRecord(m_corrector.record());
 }

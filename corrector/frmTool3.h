@@ -5,21 +5,15 @@
 #pragma once
 
 #include "Corrector.h"
-
-#include <QMainWindow>
+#include "TextWindow.h"
 
 class ByteLineEdit;
-class ByteTextEdit;
-class Dialogs;
-class QAction;
-class QMenu;
 class QPushButton;
 class QScrollArea;
-class frmInfo;
 
 // The corrector window: it forwards every click to the Corrector and shows
 // the Corrector's state in its boxes.
-class frmTool3 : public QMainWindow {
+class frmTool3 : public TextWindow {
     Q_OBJECT
 
 public:
@@ -29,21 +23,18 @@ public:
 
 private:
     void createControls();
-    void createMenu();
     void createLayout();
     void connectControls();
-    void createFileMenu();
 
     void nudge(int step);
-    void loadFile();
+    void loadFile() override;
     void loadRecord(const TextRecord& record);
-    void saveFile();
-    void showInfo();
-    void noteRefusal(const QString& note);
+    void saveFile() override;
+    QByteArray currentText() const override { return m_corrector.text(); }
+    void showImportedText(const QByteArray& text) override { loadRecord({text}); }
     void showStripCursor();
 
     Corrector m_corrector;
-    Dialogs& m_dialogs;
 
     QScrollArea* m_stripArea = nullptr;
     ByteLineEdit* m_strip = nullptr;
@@ -52,8 +43,4 @@ private:
     QPushButton* m_minus = nullptr;
     QPushButton* m_load = nullptr;
     QPushButton* m_save = nullptr;
-    ByteTextEdit* m_text = nullptr;
-    QMenu* m_about = nullptr;
-    QAction* m_aboutInfo = nullptr;
-    frmInfo* m_info = nullptr;
 };

@@ -5,18 +5,14 @@
 #pragma once
 
 #include "PuzzleMaker.h"
+#include "TextWindow.h"
 
-#include <QMainWindow>
-
-class ByteTextEdit;
-class Dialogs;
 class QPushButton;
 class RandomSource;
-class frmPuzinfo;
 
 // The puzzle maker's window: four buttons left of the text box, each click
 // forwarded to the PuzzleMaker and the text box refreshed from it.
-class frmPuzzle : public QMainWindow {
+class frmPuzzle : public TextWindow {
     Q_OBJECT
 
 public:
@@ -27,27 +23,22 @@ public:
 private:
     void createControls();
     void createLayout();
-    void createMenu();
     void connectControls();
-    void createFileMenu();
 
     void cipherText();
     void eraseText();
-    void loadFile();
+    void loadFile() override;
     void loadRecord(const TextRecord& record);
-    void saveFile();
-    void showInformation();
-    void noteRefusal(const QString& note);
+    void saveFile() override;
+    QByteArray currentText() const override { return m_puzzle.text(); }
+    void showImportedText(const QByteArray& text) override { loadRecord({text}); }
     // The text and ready flag a command left, as one step of the box's undo.
     void showChange(bool readyBefore);
 
     PuzzleMaker m_puzzle;
-    Dialogs& m_dialogs;
 
     QPushButton* m_cipher = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_load = nullptr;
     QPushButton* m_erase = nullptr;
-    ByteTextEdit* m_text = nullptr;
-    frmPuzinfo* m_information = nullptr;
 };

@@ -6,21 +6,17 @@
 
 #include "ByteTextEdit.h"
 #include "Dialogs.h"
-#include "FileCommands.h"
 #include "HistogramFactory.h"
 #include "NamedButton.h"
 #include "RecordFile.h"
 #include "ScrollingPage.h"
 #include "StateUndoItem.h"
-#include "StatusNote.h"
 #include "TabChain.h"
-#include "TextFileMenu.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,17 +32,6 @@ QString codeLabelName(int character)
 }
 
 constexpr int kHistogramHeight = 320;
-
-FileDialogSetup loadSetup()
-{
-    return {QStringLiteral("File Open"), QStringLiteral("Cipher Files(*.txt)|*.txt|All Files(*.*)|*.*"),
-            QStringLiteral("*.txt"), QStringLiteral("*.txt")};
-}
-
-FileDialogSetup saveSetup()
-{
-    return {QStringLiteral("File Save"), QStringLiteral("*.*"), QStringLiteral("LensorV3"), QStringLiteral("txt")};
-}
 
 // A value label: framed so that it shows where it stands while it is empty.
 QLabel* createValueLabel(const QString& name, const QString& description, int minimumWidth)
@@ -71,15 +56,14 @@ void setValueText(QLabel* label, const QString& text)
 
 }
 
-frmLensor::frmLensor(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), m_dialogs(dialogs)
+frmLensor::frmLensor(Dialogs& dialogs, QWidget* parent)
+    : TextWindow(QStringLiteral("Lensor"), dialogs, {cipherFileOpen(), fileSave(QStringLiteral("LensorV3"))}, parent)
 {
     setObjectName(QStringLiteral("frmLensor"));
     setWindowTitle(QStringLiteral("Lensor V3.0"));
     createControls();
     createLayout();
-    createFileMenu();
     connectControls();
-    statusBar();
 }
 
 void frmLensor::createControls()
@@ -88,13 +72,6 @@ void frmLensor::createControls()
     m_reduce = createNamedButton(QStringLiteral("cmdReducer"), QStringLiteral("Reduce Cipher"));
     m_save = createNamedButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
     m_clear = createNamedButton(QStringLiteral("cmdClear"), QStringLiteral("Clear Screen"));
-    m_load->setShortcut(QKeySequence::Open);
-    m_save->setShortcut(QKeySequence::Save);
-
-    m_text = new ByteTextEdit;
-    m_text->setObjectName(QStringLiteral("txtText"));
-    m_text->setAccessibleName(QStringLiteral("Text"));
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_length = createValueLabel(QStringLiteral("lblLen"), QStringLiteral("Length of the loaded text"), 80);
     m_reductionValue = createValueLabel(QStringLiteral("lblAdv"), QStringLiteral("Reduction value"), 80);
     for (int character = 1; character <= Reducer::kCodeCount; ++character) {
@@ -127,7 +104,7 @@ void frmLensor::createLayout()
     // The histogram under the text box; the user may move the line between them.
     m_textAndHistogram = new QSplitter(Qt::Vertical);
     m_textAndHistogram->setChildrenCollapsible(false);
-    m_textAndHistogram->addWidget(m_text);
+    m_textAndHistogram->addWidget(textBox());
     m_textAndHistogram->addWidget(m_histogramPlace);
     m_textAndHistogram->setStretchFactor(0, 3);
     m_textAndHistogram->setStretchFactor(1, 2);
@@ -142,25 +119,21 @@ void frmLensor::createLayout()
     page->addLayout(codeRow);
     page->addLayout(lower, 1);
     setCentralWidget(new ScrollingPage(central));
-    setTabChain({m_load, m_reduce, m_save, m_clear, m_text});
+    setTabChain({m_load, m_reduce, m_save, m_clear, textBox()});
 }
 
 void frmLensor::connectControls()
 {
-    connect(m_load, &QPushButton::clicked, this, &frmLensor::loadFile);
+    connectFileButtons(m_load, m_save);
     connect(m_reduce, &QPushButton::clicked, this, &frmLensor::reduceCipher);
-    connect(m_save, &QPushButton::clicked, this, &frmLensor::saveFile);
     connect(m_clear, &QPushButton::clicked, this, &frmLensor::clearScreen);
-    connect(m_text, &ByteTextEdit::bytesEdited, this, [this] { m_reducer.editText(m_text->bytes()); });
-    connect(m_text, &ByteTextEdit::characterRefused, this, &frmLensor::noteRefusal);
+    connect(textBox(), &ByteTextEdit::bytesEdited, this, [this] { m_reducer.editText(textBox()->bytes()); });
 }
 
 void frmLensor::loadFile()
 {
-    const auto record = askAndLoad(m_dialogs, loadSetup(), RecordFile::loadTextRecord, statusNotesOf(this));
-    if (!record)
-        return;
-    loadRecord(*record);
+    if (const auto record = askForRecord(RecordFile::loadTextRecord))
+        loadRecord(*record);
 }
 
 void frmLensor::loadRecord(const TextRecord& record)
@@ -168,14 +141,6 @@ void frmLensor::loadRecord(const TextRecord& record)
     const Reducer::Figures before = m_reducer.figures();
     m_reducer.load(record);
     showChange(before);
-}
-
-// Import Text reads a plain text file as Load would read a record holding it.
-void frmLensor::createFileMenu()
-{
-    new TextFileMenu(
-        this, m_dialogs, [this] { return m_reducer.text(); },
-        [this](const QByteArray& text) { loadRecord({text}); });
 }
 
 // A refused Reduce Cipher changes nothing, so it is no step of the undo.
@@ -190,12 +155,12 @@ void frmLensor::reduceCipher()
     }
     showChange(before);
     if (outcome.result == Reducer::Result::NoNeedToAlter)
-        m_dialogs.showMessage(Reducer::noNeedMessage());
+        dialogs().showMessage(Reducer::noNeedMessage());
 }
 
 void frmLensor::saveFile()
 {
-    askAndSave(m_dialogs, saveSetup(), m_reducer.record());
+    askAndSaveRecord(m_reducer.record());
 }
 
 void frmLensor::clearScreen()
@@ -205,18 +170,13 @@ void frmLensor::clearScreen()
     showChange(before);
 }
 
-void frmLensor::noteRefusal(const QString& note)
-{
-    showStatusNote(this, note);
-}
-
 void frmLensor::showChange(const Reducer::Figures& before)
 {
     const auto restoreFigures = [this](const Reducer::Figures& figures) {
         m_reducer.restoreFigures(figures);
         showFigures();
     };
-    m_text->replaceBytes(m_reducer.text(),
+    textBox()->replaceBytes(m_reducer.text(),
                          StateUndoItem<Reducer::Figures>::between(before, m_reducer.figures(), restoreFigures));
     showFigures();
 }

@@ -6,12 +6,10 @@
 
 #include "PluginLibrary.h"
 #include "Reducer.h"
+#include "TextWindow.h"
 
 #include <QList>
-#include <QMainWindow>
 
-class ByteTextEdit;
-class Dialogs;
 class HistogramFactory;
 class QLabel;
 class QPushButton;
@@ -19,7 +17,7 @@ class QSplitter;
 
 // The viewer window: it forwards every click to the Reducer and shows the
 // Reducer's state in its labels and its text box.
-class frmLensor : public QMainWindow {
+class frmLensor : public TextWindow {
     Q_OBJECT
 
 public:
@@ -31,14 +29,14 @@ private:
     void createControls();
     void createLayout();
     void connectControls();
-    void createFileMenu();
 
-    void loadFile();
+    void loadFile() override;
     void loadRecord(const TextRecord& record);
+    void saveFile() override;
+    QByteArray currentText() const override { return m_reducer.text(); }
+    void showImportedText(const QByteArray& text) override { loadRecord({text}); }
     void reduceCipher();
-    void saveFile();
     void clearScreen();
-    void noteRefusal(const QString& note);
 
     // The text and figures a command left, as one step of the box's undo.
     void showChange(const Reducer::Figures& before);
@@ -49,13 +47,11 @@ private:
     void showHistogram();
 
     Reducer m_reducer;
-    Dialogs& m_dialogs;
 
     QPushButton* m_load = nullptr;
     QPushButton* m_reduce = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_clear = nullptr;
-    ByteTextEdit* m_text = nullptr;
     QLabel* m_length = nullptr;
     QLabel* m_reductionValue = nullptr;
     QList<QLabel*> m_codes;

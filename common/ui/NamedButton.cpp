@@ -15,6 +15,15 @@ QPushButton* createNamedButton(const QString& name, const QString& caption, QWid
     return button;
 }
 
+QPushButton* createColouredButton(const QString& name, const QString& caption, const QColor& colour)
+{
+    QPushButton* button = createNamedButton(name, caption);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    button->setPalette(palette);
+    return button;
+}
+
 void clickOnReturnWhenFocused(QPushButton* button)
 {
     button->setAutoDefault(false);

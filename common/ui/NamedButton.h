@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QColor;
 class QPushButton;
 class QWidget;
 
@@ -14,6 +15,8 @@ class QWidget;
 // A button made inside its parent does not first set itself up as a window
 // of its own, which saves memory and time when a window holds many of them.
 QPushButton* createNamedButton(const QString& name, const QString& caption, QWidget* parent = nullptr);
+// The same, drawn in a background colour of its own.
+QPushButton* createColouredButton(const QString& name, const QString& caption, const QColor& colour);
 
 // For a dialog's button kept from being its default one (Return in a list
 // beside it acts already, and a default button would act a second time):
