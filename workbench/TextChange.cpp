@@ -64,9 +64,14 @@ void TextChange::replace(QByteArray& text, qsizetype position, const QByteArray&
 // changed meet; then the union of the spans holds every byte of that text
 // that either change touched, so it can be rebuilt and turned into the text
 // before this change and the one after the later.
+bool TextChange::meets(const TextChange& later) const
+{
+    return later.m_editStart <= m_editStart + m_editInserted && later.m_editStart + later.m_editRemoved >= m_editStart;
+}
+
 bool TextChange::absorb(const TextChange& later)
 {
-    if (later.m_editStart > m_editStart + m_editInserted || later.m_editStart + later.m_editRemoved < m_editStart)
+    if (!meets(later))
         return false;
     const qsizetype ownEnd = m_position + m_inserted.size();
     const qsizetype laterEnd = later.m_position + later.m_removed.size();

@@ -18,9 +18,11 @@ public:
     // Turns the text after the change into the text before it, and back.
     void undo(QByteArray& text) const;
     void redo(QByteArray& text) const;
-    // Takes in a change made next to or over this one in the text this one
-    // left, as one run of typing; false, with nothing changed, when the two
-    // lie apart.
+    // Whether a change made in the text this one left lies next to or over
+    // this one, so that both are one run of typing.
+    bool meets(const TextChange& later) const;
+    // Takes in such a change; false, with nothing changed, when the two lie
+    // apart.
     bool absorb(const TextChange& later);
 
 private:

@@ -8,7 +8,6 @@
 #include "Listing.h"
 #include "Numbers.h"
 #include "Transposition.h"
-#include "WorkbenchSnapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,76 +45,59 @@ QString Workbench::bitListEntry(int period)
     return QStringLiteral("%1 Bit Encryption").arg(DigitKey::kBitsPerKeyCharacter * period);
 }
 
-Workbench::Workbench() : m_bitSelection(selectionPrompt()) { }
+Workbench::Workbench()
+{
+    m_state.bitSelection = selectionPrompt();
+}
 
 void Workbench::tick()
 {
-    m_keyPeriod = keyPeriodOf(m_bitSelection);
-    if (m_keyPeriod >= 1 && m_keyPeriod <= DigitKey::kLongestPeriod)
-        m_periodFlags[m_keyPeriod - 1] = true;
+    m_state.keyPeriod = keyPeriodOf(m_state.bitSelection);
+    if (m_state.keyPeriod >= 1 && m_state.keyPeriod <= DigitKey::kLongestPeriod)
+        m_state.periodFlags[m_state.keyPeriod - 1] = true;
 }
 
 QString Workbench::choosePeriod(int period)
 {
     if (period < 1 || period > DigitKey::kLongestPeriod)
         return QStringLiteral("There is no list entry for key period %1; the bit strength was not changed.").arg(period);
-    m_bitSelection = bitListEntry(period).toLatin1();
+    m_state.bitSelection = bitListEntry(period).toLatin1();
     return QString();
 }
 
 void Workbench::resetBits()
 {
-    m_periodFlags.fill(false);
-    m_skipCount = 0;
+    m_state.periodFlags.fill(false);
+    m_state.skipCount = 0;
 }
 
 void Workbench::load(const WorkbenchRecord& record)
 {
-    m_applied = false;
+    m_state.applied = false;
     m_loadedMessage = record.message;
     setTranspositionCount(record.transpositionCount);
-    m_bitSelection = record.bitSelection;
-    m_message = m_loadedMessage;
+    m_state.bitSelection = record.bitSelection;
+    m_state.message = m_loadedMessage;
     refill(m_loadedMessage, 1);
     zeroCounters();
 }
 
 WorkbenchRecord Workbench::record() const
 {
-    return {m_message, m_bitSelection, m_transpositionCount};
-}
-
-WorkbenchSnapshot Workbench::snapshot() const
-{
-    return {m_message,   m_slots,     m_counters,           m_periodFlags,        m_keyPeriod,
-            m_applied,   m_skipCount, m_transpositionCount, m_transpositionShown, m_bitSelection};
-}
-
-void Workbench::restore(const WorkbenchSnapshot& state)
-{
-    m_message = state.message;
-    m_slots = state.slotTexts;
-    m_counters = state.counters;
-    m_periodFlags = state.periodFlags;
-    m_keyPeriod = state.keyPeriod;
-    m_applied = state.applied;
-    m_skipCount = state.skipCount;
-    m_transpositionCount = state.transpositionCount;
-    m_transpositionShown = state.transpositionShown;
-    m_bitSelection = state.bitSelection;
+    return {m_state.message, m_state.bitSelection, m_state.transpositionCount};
 }
 
 void Workbench::refill(const QByteArray& text, qsizetype start)
 {
     for (int k = 0; k < kSlotCount; ++k) {
         const qsizetype index = start - 1 + k;
-        m_slots[k] = index >= 0 && index < text.size() ? text.sliced(index, 1) : QByteArray();
+        m_state.slotTexts[k] = index >= 0 && index < text.size() ? text.sliced(index, 1) : QByteArray();
     }
 }
 
 void Workbench::zeroCounters()
 {
-    m_counters.fill(0);
+    m_state.counters.fill(0);
 }
 
 QList<int> Workbench::shiftedSlots(int position) const
@@ -153,12 +135,12 @@ QString Workbench::shift(int position, int direction)
     if (const QString refusal = refusedShift(targets, direction); !refusal.isEmpty())
         return refusal;
     for (int slot : targets) {
-        QByteArray& text = m_slots[slot - 1];
+        QByteArray& text = m_state.slotTexts[slot - 1];
         if (text.isEmpty())
             continue;
         text = QByteArray(1, char(uchar(text[0]) + direction));
         if (slot <= DigitKey::kLongestPeriod)
-            m_counters[slot - 1] += direction;
+            m_state.counters[slot - 1] += direction;
     }
     if (slotText(position).isEmpty())
         return QStringLiteral("Slot %1 is empty, so its counter did not move.").arg(position);
@@ -202,74 +184,74 @@ QString Workbench::moveCounters(const QList<int>& targets)
 
 QString Workbench::apply()
 {
-    if (m_applied)
+    if (m_state.applied)
         return QStringLiteral("The message is deciphered already; Start Over or Load File to apply again.");
-    if (m_keyPeriod < 1 || m_keyPeriod > DigitKey::kLongestPeriod)
+    if (m_state.keyPeriod < 1 || m_state.keyPeriod > DigitKey::kLongestPeriod)
         return QStringLiteral("Apply needs a key period from 1 to %1 (a bit strength from %2 to %3), "
                               "but the key period is %4; nothing was changed.")
             .arg(DigitKey::kLongestPeriod)
             .arg(DigitKey::kBitsPerKeyCharacter)
             .arg(DigitKey::kBitsPerKeyCharacter * DigitKey::kLongestPeriod)
-            .arg(m_keyPeriod);
-    const QList<int> shifts(m_counters.begin(), m_counters.begin() + m_keyPeriod);
-    const DigitKey::Outcome outcome = DigitKey::encipher(m_message, shifts);
+            .arg(m_state.keyPeriod);
+    const QList<int> shifts(m_state.counters.begin(), m_state.counters.begin() + m_state.keyPeriod);
+    const DigitKey::Outcome outcome = DigitKey::encipher(m_state.message, shifts);
     if (!outcome.ok())
         return DigitKey::faultNote(outcome);
-    m_message = outcome.text;
-    m_applied = true;
+    m_state.message = outcome.text;
+    m_state.applied = true;
     return QString();
 }
 
 void Workbench::startOver()
 {
-    m_applied = false;
-    m_message = m_loadedMessage;
+    m_state.applied = false;
+    m_state.message = m_loadedMessage;
     refill(m_loadedMessage, 1);
     zeroCounters();
-    m_skipCount = 0;
+    m_state.skipCount = 0;
     setTranspositionCount(0);
 }
 
 void Workbench::skipSet()
 {
-    ++m_skipCount;
-    refill(m_loadedMessage, 1 + qint64(m_keyPeriod) * m_skipCount);
+    ++m_state.skipCount;
+    refill(m_loadedMessage, 1 + qint64(m_state.keyPeriod) * m_state.skipCount);
     zeroCounters();
 }
 
 void Workbench::reverse()
 {
-    std::reverse(m_message.begin(), m_message.end());
-    refill(m_message, 1);
+    std::reverse(m_state.message.begin(), m_state.message.end());
+    refill(m_state.message, 1);
 }
 
 QString Workbench::transpositionCode()
 {
-    if (m_transpositionCount == std::numeric_limits<qint16>::max())
+    if (m_state.transpositionCount == std::numeric_limits<qint16>::max())
         return QStringLiteral("The transposition count cannot rise above 32767; nothing was changed.");
-    setTranspositionCount(m_transpositionCount + 1);
-    m_message = Transposition::code(m_message);
-    refill(m_message, 1);
+    setTranspositionCount(m_state.transpositionCount + 1);
+    m_state.message = Transposition::code(m_state.message);
+    refill(m_state.message, 1);
     return QString();
 }
 
 QString Workbench::transpositionDecode()
 {
-    if (m_transpositionCount == std::numeric_limits<qint16>::min())
+    if (m_state.transpositionCount == std::numeric_limits<qint16>::min())
         return QStringLiteral("The transposition count cannot fall below -32768; nothing was changed.");
-    setTranspositionCount(m_transpositionCount - 1);
-    m_message = Transposition::decode(m_message);
-    refill(m_message, 1);
+    setTranspositionCount(m_state.transpositionCount - 1);
+    m_state.message = Transposition::decode(m_state.message);
+    refill(m_state.message, 1);
     return QString();
 }
 
 void Workbench::print(LinePrinter& printer) const
 {
-    Listing::print(m_message, printer);
+    Listing::print(m_state.message, printer);
 }
 
 void Workbench::setTranspositionCount(qint16 count)
 {
-    m_transpositionCount = count;
-    m_transpositionShown = true;
+    m_state.transpositionCount = count;
+    m_state.transpositionShown = true;
 }

@@ -6,6 +6,7 @@
 
 #include "DigitKey.h"
 #include "Records.h"
+#include "WorkbenchState.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,13 +14,12 @@
 #include <array>
 
 class LinePrinter;
-struct WorkbenchSnapshot;
 
 // The state of the workbench and every command on it. Slots and key
 // positions are numbered from 1, as the window shows them.
 class Workbench {
 public:
-    static constexpr int kSlotCount = 64;
+    static constexpr int kSlotCount = WorkbenchFields::kSlotCount;
 
     static const QByteArray& selectionPrompt();
     // "8 Bit Encryption" to "456 Bit Encryption".
@@ -29,23 +29,23 @@ public:
 
     Workbench();
 
-    const QByteArray& message() const { return m_message; }
+    const QByteArray& message() const { return m_state.message; }
     const QByteArray& loadedMessage() const { return m_loadedMessage; }
-    const QByteArray& slotText(int slot) const { return m_slots[slot - 1]; }
-    int counter(int position) const { return m_counters[position - 1]; }
-    int keyPeriod() const { return m_keyPeriod; }
-    bool periodFlag(int period) const { return m_periodFlags[period - 1]; }
-    bool applied() const { return m_applied; }
-    qint64 skipCount() const { return m_skipCount; }
-    qint16 transpositionCount() const { return m_transpositionCount; }
+    const QByteArray& slotText(int slot) const { return m_state.slotTexts[slot - 1]; }
+    int counter(int position) const { return m_state.counters[position - 1]; }
+    int keyPeriod() const { return m_state.keyPeriod; }
+    bool periodFlag(int period) const { return m_state.periodFlags[period - 1]; }
+    bool applied() const { return m_state.applied; }
+    qint64 skipCount() const { return m_state.skipCount; }
+    qint16 transpositionCount() const { return m_state.transpositionCount; }
     // The transposition count label stays blank until a count is first shown.
-    bool transpositionShown() const { return m_transpositionShown; }
-    const QByteArray& bitSelection() const { return m_bitSelection; }
+    bool transpositionShown() const { return m_state.transpositionShown; }
+    const QByteArray& bitSelection() const { return m_state.bitSelection; }
 
     // Edits the user makes in the window's boxes.
-    void editMessage(const QByteArray& message) { m_message = message; }
-    void editSlot(int slot, const QByteArray& text) { m_slots[slot - 1] = text; }
-    void setBitSelection(const QByteArray& text) { m_bitSelection = text; }
+    void editMessage(const QByteArray& message) { m_state.message = message; }
+    void editSlot(int slot, const QByteArray& text) { m_state.slotTexts[slot - 1] = text; }
+    void setBitSelection(const QByteArray& text) { m_state.bitSelection = text; }
     // Picks the list entry of a key period 1 to 57 as the bit selection.
     QString choosePeriod(int period);
 
@@ -55,14 +55,14 @@ public:
 
     // Load clears the applied flag before its dialog opens, so even a
     // cancelled Load leaves it clear.
-    void clearApplied() { m_applied = false; }
+    void clearApplied() { m_state.applied = false; }
     void load(const WorkbenchRecord& record);
     WorkbenchRecord record() const;
 
     // Everything but the loaded message, for the history of steps; restore
     // puts such a state back as it was.
-    WorkbenchSnapshot snapshot() const;
-    void restore(const WorkbenchSnapshot& state);
+    WorkbenchState snapshot() const { return m_state; }
+    void restore(const WorkbenchState& state) { m_state = state; }
 
     // The commands that can refuse return a note for the status bar that says
     // why nothing changed; the empty text when they did all their work. Only
@@ -99,15 +99,8 @@ private:
     QString refusedShift(const QList<int>& targets, int direction) const;
     void setTranspositionCount(qint16 count);
 
-    QByteArray m_message;
+    WorkbenchState m_state;
+    // Start Over and Skip Set read it, but no command changes it, so it is
+    // no field of the history: Load starts a new one.
     QByteArray m_loadedMessage;
-    std::array<QByteArray, kSlotCount> m_slots;
-    std::array<int, DigitKey::kLongestPeriod> m_counters{};
-    std::array<bool, DigitKey::kLongestPeriod> m_periodFlags{};
-    int m_keyPeriod = 0;
-    bool m_applied = false;
-    qint64 m_skipCount = 0;
-    qint16 m_transpositionCount = 0;
-    bool m_transpositionShown = false;
-    QByteArray m_bitSelection;
 };

@@ -5,40 +5,33 @@
 #pragma once
 
 #include "FieldChange.h"
-#include "TextChange.h"
+#include "TextFieldChange.h"
+#include "WorkbenchState.h"
 
-#include <QByteArray>
-#include <optional>
+// The kinds of change that the field list names.
+template <typename T>
+using EditChange = TextFieldChange;
 
-struct WorkbenchSnapshot;
-
-// What one step changed in the workbench: only the fields it touched, each
-// with its value before and after. Undo puts the before values back and Redo
-// the after values; every other field keeps whatever it holds then, so a
-// period flag the timer armed in between stays armed.
+// What one step changed in the workbench: for each field of the list only
+// what it touched, with the values before and after. Undo puts the before
+// values back and Redo the after values; every other field keeps whatever it
+// holds then, so a period flag the timer armed in between stays armed.
 class WorkbenchDelta {
 public:
-    static WorkbenchDelta between(const WorkbenchSnapshot& before, const WorkbenchSnapshot& after);
+    static WorkbenchDelta between(const WorkbenchState& before, const WorkbenchState& after);
 
     bool isEmpty() const;
-    void undo(WorkbenchSnapshot& state) const { putBack(state, StepSide::Before); }
-    void redo(WorkbenchSnapshot& state) const { putBack(state, StepSide::After); }
+    void undo(WorkbenchState& state) const { putBack(state, StepSide::Before); }
+    void redo(WorkbenchState& state) const { putBack(state, StepSide::After); }
     // Takes in the next step of a run of typing in one box, as if both were
     // one; false, with nothing changed, when the later step edits the
     // message away from where this one did.
     bool absorb(const WorkbenchDelta& later);
 
 private:
-    void putBack(WorkbenchSnapshot& state, StepSide side) const;
+    void putBack(WorkbenchState& state, StepSide side) const;
 
-    std::optional<TextChange> m_message;
-    QList<EntryChange<QByteArray>> m_slots;
-    QList<EntryChange<int>> m_counters;
-    QList<EntryChange<bool>> m_periodFlags;
-    MaybeChange<int> m_keyPeriod;
-    MaybeChange<bool> m_applied;
-    MaybeChange<qint64> m_skipCount;
-    MaybeChange<qint16> m_transpositionCount;
-    MaybeChange<bool> m_transpositionShown;
-    MaybeChange<QByteArray> m_bitSelection;
+#define VEX_DELTA_MEMBER(type, name, kind) kind##Change<type> m_##name;
+    VEX_WORKBENCH_FIELDS(VEX_DELTA_MEMBER)
+#undef VEX_DELTA_MEMBER
 };

@@ -6,8 +6,10 @@
 #include "Workbench.h"
 #include "WorkbenchDelta.h"
 #include "WorkbenchSnapshot.h"
+#include "WorkbenchState.h"
 
 #include <QTest>
+#include <functional>
 #include <random>
 
 // What a step of the workbench's history keeps: the change of the message,
@@ -26,6 +28,9 @@ private slots:
     void undoKeepsWhatTheTimerArmed();
     void redoRepeatsTheRecordedEffect();
     void joinedStepsThatCancelAreEmpty();
+    void everyFieldGoesBackAndForth_data();
+    void everyFieldGoesBackAndForth();
+    void everyFieldIsListed();
 };
 
 namespace {
@@ -66,6 +71,57 @@ void redo(Workbench& workbench, const WorkbenchDelta& delta)
     WorkbenchSnapshot state = workbench.snapshot();
     delta.redo(state);
     workbench.restore(state);
+}
+
+// Another value of a field, whatever its type.
+void changeValue(QByteArray& text)
+{
+    text += '!';
+}
+
+void changeValue(bool& flag)
+{
+    flag = !flag;
+}
+
+template <typename Number>
+    requires std::is_arithmetic_v<Number>
+void changeValue(Number& number)
+{
+    ++number;
+}
+
+template <typename T, std::size_t N>
+void changeValue(std::array<T, N>& table)
+{
+    changeValue(table[N - 1]);
+}
+
+using ListedFieldChange = std::function<void(WorkbenchState&)>;
+
+QList<std::pair<const char*, ListedFieldChange>> listedFields()
+{
+    QList<std::pair<const char*, ListedFieldChange>> fields;
+#define VEX_LISTED(type, name, kind) fields.append({#name, [](WorkbenchState& state) { changeValue(state.name); }});
+    VEX_WORKBENCH_FIELDS(VEX_LISTED)
+#undef VEX_LISTED
+    return fields;
+}
+
+// Stands for a value of any type in a brace list, so that the most values a
+// struct takes that way are the number of its members.
+struct AnyValue {
+    template <typename T>
+    operator T() const;
+};
+
+template <typename Struct, typename... Values>
+constexpr int memberCount()
+{
+    if constexpr (requires { Struct{Values{}..., AnyValue{}}; })
+        return memberCount<Struct, Values..., AnyValue>();
+    else
+        return int(sizeof...(Values));
 }
 
 }
@@ -248,6 +304,46 @@ void HistoryTest::joinedStepsThatCancelAreEmpty()
     WorkbenchDelta message = step(workbench, [&] { workbench.editMessage(workbenchMessage() + "!"); });
     QVERIFY(message.absorb(step(workbench, [&] { workbench.editMessage(workbenchMessage()); })));
     QVERIFY(message.isEmpty());
+}
+
+void HistoryTest::everyFieldGoesBackAndForth_data()
+{
+    QTest::addColumn<ListedFieldChange>("change");
+    for (const auto& [name, change] : listedFields())
+        QTest::newRow(name) << change;
+}
+
+// Each field of the state, changed by a step alone and by a run of two
+// joined steps, goes back with Undo and comes again with Redo.
+void HistoryTest::everyFieldGoesBackAndForth()
+{
+    QFETCH(ListedFieldChange, change);
+    Workbench workbench = loadedWorkbench();
+    const WorkbenchSnapshot before = workbench.snapshot();
+    WorkbenchSnapshot after = before;
+    change(after);
+    QVERIFY(after != before);
+    WorkbenchDelta delta = step(workbench, [&] { workbench.restore(after); });
+    QVERIFY(!delta.isEmpty());
+    undo(workbench, delta);
+    QVERIFY(workbench.snapshot() == before);
+    redo(workbench, delta);
+    QVERIFY(workbench.snapshot() == after);
+
+    WorkbenchSnapshot later = after;
+    change(later);
+    QVERIFY(delta.absorb(step(workbench, [&] { workbench.restore(later); })));
+    undo(workbench, delta);
+    QVERIFY(workbench.snapshot() == before);
+    redo(workbench, delta);
+    QVERIFY(workbench.snapshot() == later);
+}
+
+// A member of the state that is not in the list would be no part of any
+// step, so Undo would leave it as it is.
+void HistoryTest::everyFieldIsListed()
+{
+    QCOMPARE(memberCount<WorkbenchState>(), int(listedFields().size()));
 }
 
 QTEST_GUILESS_MAIN(HistoryTest)
