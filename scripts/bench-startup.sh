@@ -13,7 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh" "$here/build" -DVEX_TESTS=OFF >/dev/null
+bash "$here/scripts/build.sh" programs >/dev/null
 source "$here/scripts/programs.sh"
 bin="$here/build/bin"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/startup-benchmark" "$runs" \

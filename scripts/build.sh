@@ -4,11 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Configures and builds the suite into a build folder.
-# Usage: scripts/build.sh BUILD_DIR [extra cmake options...]
+# Configures and builds the suite with one of the presets of CMakePresets.json
+# (programs, tests, sanitize, package, fuzz), into the folder the preset names.
+# Usage: scripts/build.sh PRESET
 set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$1
-shift
-cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+cd "$(dirname "$0")/.."
+cmake --preset "$1" >/dev/null
+# As many jobs as the machine has cores, or CMAKE_BUILD_PARALLEL_LEVEL.
+cmake --build --preset "$1"

@@ -11,11 +11,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-15}
 build_dir="$here/build-fuzz"
-targets=(textrecord keyedtextrecord workbenchrecord bytetext)
 
 bash "$here/scripts/setup.sh" clang-14 libclang-rt-14-dev
-CXX=clang++-14 CC=clang-14 cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEX_FUZZ=ON >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
+bash "$here/scripts/build.sh" fuzz
+# The build writes the list of its targets.
+mapfile -t targets <"$build_dir/fuzz-targets.txt"
 
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

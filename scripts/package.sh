@@ -14,7 +14,7 @@ build_dir=${1:-$here/build-package}
 
 {
   bash "$here/scripts/setup.sh" dpkg-dev file
-  cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEX_TESTS=OFF >/dev/null
+  cmake -S "$here" --preset package -B "$build_dir" >/dev/null
   cmake --build "$build_dir" --parallel "$(nproc)"
   rm -f "$build_dir"/*.deb
   (cd "$build_dir" && cpack -G DEB)

@@ -24,6 +24,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh" "$here/build" -DVEX_TESTS=OFF
+bash "$here/scripts/build.sh" programs
 
 exec "$here/build/bin/$program"

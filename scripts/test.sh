@@ -9,17 +9,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-build_dir="$here/build-tests"
-options=(-DVEX_TESTS=ON)
-if [ "${1:-}" = "--sanitize" ]; then
-  build_dir="$here/build-sanitize"
-  options+=(-DVEX_SANITIZE=ON)
-  # Qt's own libraries keep allocations until exit; leaks are not checked here.
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-fi
+# The sanitize test preset sets the sanitizers' options; it checks no leaks,
+# since Qt's own libraries keep allocations until exit.
+preset=tests
+[ "${1:-}" != "--sanitize" ] || preset=sanitize
 
 bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh" "$build_dir" "${options[@]}"
-cd "$build_dir"
-ctest --output-on-failure --timeout 600
+bash "$here/scripts/build.sh" "$preset"
+cd "$here"
+ctest --preset "$preset"

@@ -4,6 +4,8 @@
 
 #include "WindowHarness.h"
 
+#include "ProgramNames.h"
+
 #include "frmLensor.h"
 #include "frmPuzzle.h"
 #include "frmTarvik.h"
@@ -31,8 +33,7 @@ std::unique_ptr<QMainWindow> openWindow(const QString& program, WindowSeams& sea
 
 QStringList WindowHarness::programs()
 {
-    return {QStringLiteral("vexlab"), QStringLiteral("Tarvik"), QStringLiteral("puzzle"), QStringLiteral("Lensor"),
-            QStringLiteral("Mendrel")};
+    return programNames();
 }
 
 WindowHarness::WindowHarness(const QString& program, Shown shown)

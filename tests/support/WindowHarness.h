@@ -15,7 +15,7 @@
 // closed with the harness. The seams outlive the window that refers to them.
 class WindowHarness {
 public:
-    // "vexlab", "Tarvik", "puzzle", "Lensor" or "Mendrel".
+    // Every program listed in programs.txt, by the name it is started with.
     static QStringList programs();
 
     // Shown as the programs show it, or at its normal size for tests that
