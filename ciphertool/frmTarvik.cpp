@@ -9,6 +9,7 @@
 #include "KeyPrompt.h"
 #include "NamedButton.h"
 #include "LinePrinter.h"
+#include "PrintMenu.h"
 #include "RecordFile.h"
 #include "StateUndoItem.h"
 #include "TabChain.h"
@@ -127,7 +128,10 @@ void frmTarvik::connectControls()
     connect(m_cipher, &QPushButton::clicked, this, &frmTarvik::cipherText);
     connect(m_decipher, &QPushButton::clicked, this, &frmTarvik::decipherText);
     connectFileButtons(m_load, m_save);
-    connect(m_print, &QPushButton::clicked, this, &frmTarvik::printText);
+    m_printMenu = new PrintMenu(
+        this, dialogs(), m_printer, [this](LinePrinter& printer) { m_tool.print(printer); },
+        QStringLiteral("Tarvik.pdf"));
+    connect(m_print, &QPushButton::clicked, m_printMenu, &PrintMenu::print);
     connect(m_erase, &QPushButton::clicked, this, &frmTarvik::eraseText);
     connect(textBox(), &ByteTextEdit::bytesEdited, this, [this] { m_tool.editText(textBox()->bytes()); });
 }
@@ -171,11 +175,6 @@ void frmTarvik::loadRecord(const KeyedTextRecord& record)
 void frmTarvik::saveFile()
 {
     askAndSaveRecord(m_tool.record());
-}
-
-void frmTarvik::printText()
-{
-    printListing(dialogs(), m_printer, m_tool);
 }
 
 void frmTarvik::eraseText()

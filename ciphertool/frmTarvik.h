@@ -10,6 +10,7 @@
 class LinePrinter;
 class QCheckBox;
 class QLabel;
+class PrintMenu;
 class QPushButton;
 
 // The cipher tool window: it forwards every click to the CipherTool and shows
@@ -34,7 +35,6 @@ private:
     void saveFile() override;
     QByteArray currentText() const override { return m_tool.text(); }
     void showImportedText(const QByteArray& text) override { loadRecord({text, 0}); }
-    void printText();
     void eraseText();
     // After Cipher or Decipher: the new text, or why nothing changed.
     void showKeyedResult(const QString& refusal, qint16 strengthBefore);
@@ -46,6 +46,7 @@ private:
 
     CipherTool m_tool;
     LinePrinter& m_printer;
+    PrintMenu* m_printMenu = nullptr;
 
     QWidget* m_column = nullptr;
     QLabel* m_bit = nullptr;

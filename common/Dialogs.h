@@ -21,4 +21,7 @@ public:
     virtual std::optional<QString> prompt(const QString& message) = 0;
     virtual void showMessage(const QString& text) = 0;
     virtual void showError(const QString& text) = 0;
+    // A question answered Yes or No; true for Yes. Dialogs that ask nobody
+    // answer No.
+    virtual bool confirm(const QString& /*question*/) { return false; }
 };

@@ -5,13 +5,12 @@
 #pragma once
 
 #include "Dialogs.h"
-#include "LinePrinter.h"
 #include "RecordFile.h"
 
 #include <functional>
 #include <optional>
 
-// The Load, Save and Print commands that the programs share. Load and Save
+// The Load and Save commands that the programs share. Load and Save
 // ask for a file, then read or write one record. A failure is shown once,
 // naming the file and the reason; a cancelled dialog ends the command quietly.
 // A file that reads but looks like plain text is handed to `showNote`.
@@ -43,18 +42,4 @@ void askAndSave(Dialogs& dialogs, const FileDialogSetup& setup, const Record& re
     const QString error = RecordFile::save(*path, record);
     if (!error.isEmpty())
         dialogs.showError(error);
-}
-
-// Prints the model's listing; without a printer it says so once, as every
-// failure, and prints nothing. A printer that fails the listing says so too.
-template <typename Model>
-void printListing(Dialogs& dialogs, LinePrinter& printer, const Model& model)
-{
-    if (const QString reason = printer.unavailableReason(); !reason.isEmpty()) {
-        dialogs.showError(reason);
-        return;
-    }
-    model.print(printer);
-    if (const QString failure = printer.failureReason(); !failure.isEmpty())
-        dialogs.showError(failure);
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 // Where a listing goes: lines of byte text and page breaks. The real printer
 // renders them on the default printer; tests record them.
@@ -21,4 +22,10 @@ public:
     virtual void endDocument() = 0;
     // Empty when the last document went to the printer, otherwise why not.
     virtual QString failureReason() const = 0;
+
+    // The same listing elsewhere, which needs no printer: shown page by page
+    // in a preview window, or written to a PDF file. Nothing when this
+    // printer's own library is missing (unavailableReason() says why).
+    virtual std::unique_ptr<LinePrinter> previewPrinter() = 0;
+    virtual std::unique_ptr<LinePrinter> pdfPrinter(const QString& path) = 0;
 };

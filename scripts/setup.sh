@@ -16,6 +16,7 @@ packages=(
   fonts-symbola  # glyphs for the control pictures that stand for codes 0 to 31 and 127
   at-spi2-core dbus-daemon python3-pyatspi
   reuse  # checks that every file states its copyright and licence
+  poppler-utils  # pdftotext reads back the text of an exported PDF
   "$@"
 )
 

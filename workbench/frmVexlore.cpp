@@ -15,6 +15,7 @@
 #include "FileCommands.h"
 #include "NamedButton.h"
 #include "LinePrinter.h"
+#include "PrintMenu.h"
 #include "RecordFile.h"
 #include "ScrollingPage.h"
 #include "ShiftButtons.h"
@@ -202,7 +203,7 @@ void frmVexlore::connectControls()
             [this] { transpose(QStringLiteral("Transposition Code"), &Workbench::transpositionCode); });
     connect(m_decode, &QPushButton::clicked, this,
             [this] { transpose(QStringLiteral("Transposition Decode"), &Workbench::transpositionDecode); });
-    connect(m_print, &QPushButton::clicked, this, &frmVexlore::printMessage);
+    connect(m_print, &QPushButton::clicked, m_printMenu, &PrintMenu::print);
     connect(m_leftShifts, &ShiftButtons::shiftClicked, this, &frmVexlore::shiftPosition);
     connect(m_rightShifts, &ShiftButtons::shiftClicked, this, &frmVexlore::shiftPosition);
     connect(m_message, &ByteTextEdit::bytesEdited, this, &frmVexlore::messageEdited);
@@ -254,6 +255,9 @@ void frmVexlore::createFileMenu()
             m_workbench.clearApplied();
             loadRecord({text, m_workbench.bitSelection(), 0});
         });
+    m_printMenu = new PrintMenu(
+        this, m_dialogs, m_printer, [this](LinePrinter& printer) { m_workbench.print(printer); },
+        QStringLiteral("Vexlore.pdf"));
 }
 
 // The message box keeps no history of its own, and in every box the Undo and
@@ -358,11 +362,6 @@ void frmVexlore::transpose(const QString& name, QString (Workbench::*step)())
     }
     m_view->showSlots();
     showNote(note);
-}
-
-void frmVexlore::printMessage()
-{
-    printListing(m_dialogs, m_printer, m_workbench);
 }
 
 void frmVexlore::showKey(const QString& note)

@@ -18,6 +18,7 @@ class Dialogs;
 class EditMenu;
 class LinePrinter;
 class QLabel;
+class PrintMenu;
 class QPushButton;
 class QTimer;
 class ShiftButtons;
@@ -58,7 +59,6 @@ private:
     void applyDigits();
     void runWindowCommand(const QString& name, void (Workbench::*command)());
     void transpose(const QString& name, QString (Workbench::*step)());
-    void printMessage();
 
     void createAnalysisMenu();
 
@@ -73,6 +73,7 @@ private:
     std::unique_ptr<WorkbenchView> m_view;
     Dialogs& m_dialogs;
     LinePrinter& m_printer;
+    PrintMenu* m_printMenu = nullptr;
 
     SlotRow* m_firstRow = nullptr;
     SlotRow* m_secondRow = nullptr;

@@ -50,3 +50,15 @@ QString LoadedLinePrinter::failureReason() const
     LinePrinter* loaded = printer();
     return loaded ? loaded->failureReason() : m_library.errorString();
 }
+
+std::unique_ptr<LinePrinter> LoadedLinePrinter::previewPrinter()
+{
+    LinePrinter* loaded = printer();
+    return loaded ? loaded->previewPrinter() : nullptr;
+}
+
+std::unique_ptr<LinePrinter> LoadedLinePrinter::pdfPrinter(const QString& path)
+{
+    LinePrinter* loaded = printer();
+    return loaded ? loaded->pdfPrinter(path) : nullptr;
+}

@@ -22,6 +22,8 @@ public:
     void newPage() override;
     void endDocument() override;
     QString failureReason() const override;
+    std::unique_ptr<LinePrinter> previewPrinter() override;
+    std::unique_ptr<LinePrinter> pdfPrinter(const QString& path) override;
 
 private:
     LinePrinter* printer() const;

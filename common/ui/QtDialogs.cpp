@@ -102,3 +102,10 @@ void QtDialogs::showError(const QString& text)
 {
     QMessageBox::warning(owner(), ownerTitle(), text);
 }
+
+bool QtDialogs::confirm(const QString& question)
+{
+    return QMessageBox::question(owner(), ownerTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes)
+           == QMessageBox::Yes;
+}

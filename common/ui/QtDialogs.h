@@ -16,4 +16,5 @@ public:
     std::optional<QString> prompt(const QString& message) override;
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
+    bool confirm(const QString& question) override;
 };

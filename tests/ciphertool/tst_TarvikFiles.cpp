@@ -155,7 +155,10 @@ void TarvikFilesTest::printGoesToPrinterOrSaysWhyNot()
     typeText("hello");
     m_printer->unavailable = QStringLiteral("No printer is installed, so nothing can be printed.");
     click("cmdPrint");
-    QCOMPARE(m_dialogs->errors, QStringList{m_printer->unavailable});
+    QCOMPARE(m_dialogs->questions.size(), 1);
+    QVERIFY(m_dialogs->questions[0].startsWith(m_printer->unavailable));
+    QVERIFY(m_dialogs->errors.isEmpty());
+    QVERIFY(m_dialogs->saveSetups.isEmpty());
     QCOMPARE(m_printer->documentsEnded, 0);
     QCOMPARE(m_printer->pages, (QList<QList<QByteArray>>{{}}));
     QCOMPARE(textBox()->toPlainText(), QStringLiteral("hello"));

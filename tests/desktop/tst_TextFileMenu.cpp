@@ -150,6 +150,8 @@ void TextFileMenuTest::altFOpensFileMenuFirst()
         if (!button->shortcut().isEmpty())
             buttonKeys << button->shortcut();
     for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
         QVERIFY(!action->shortcut().isEmpty());
         QVERIFY2(!buttonKeys.contains(action->shortcut()), qPrintable(action->shortcut().toString()));
     }

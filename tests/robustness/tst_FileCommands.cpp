@@ -17,8 +17,8 @@
 
 // The file commands every program shares, run through each program's real
 // window: a Load or Save that fails says why once, naming the file, and
-// changes nothing; a cancelled dialog ends the command quietly; Print without
-// a printer says so as every other failure does.
+// changes nothing; a cancelled dialog ends the command quietly; Print that
+// cannot print says so as every other failure does.
 class FileCommandsTest : public QObject {
     Q_OBJECT
 
@@ -141,13 +141,14 @@ void FileCommandsTest::printFailureSaysWhy_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("printerFound"); // the printer was there and then failed the listing
     for (const auto& [row, program] : {std::pair{"workbench", "vexlab"}, std::pair{"cipher tool", "Tarvik"}}) {
-        QTest::addRow("%s without a printer", row) << QString::fromLatin1(program) << false;
+        QTest::addRow("%s without the printing library", row) << QString::fromLatin1(program) << false;
         QTest::addRow("%s, printer fails", row) << QString::fromLatin1(program) << true;
     }
 }
 
-// Without a printer nothing goes to it; a printer that fails the listing
-// says so too. Either way the user hears of it once, and the text stays.
+// Without the printing library nothing can be printed, previewed or
+// written as a PDF; a printer that fails the listing says so too. Either way
+// the user hears of it once, and the text stays.
 void FileCommandsTest::printFailureSaysWhy()
 {
     QFETCH(QString, program);
@@ -158,13 +159,15 @@ void FileCommandsTest::printFailureSaysWhy()
     RecordingPrinter& printer = harness.seams.printer;
     const QString reason = printerFound
                                ? QStringLiteral("The printer could not start the listing, so nothing was printed.")
-                               : QStringLiteral("No printer is installed, so nothing can be printed.");
+                               : QStringLiteral("The library libvexlore-print.so cannot be opened: not found");
     (printerFound ? printer.failure : printer.unavailable) = reason;
+    printer.otherOutputs = printerFound;
 
     CLICK_BUTTON(harness, "cmdPrint");
 
     QCOMPARE(harness.seams.dialogs.errors, QStringList{reason});
     QVERIFY(harness.seams.dialogs.messages.isEmpty());
+    QVERIFY(harness.seams.dialogs.questions.isEmpty());
     QCOMPARE(printer.documentsEnded, printerFound ? 1 : 0);
     if (!printerFound)
         QCOMPARE(printer.pages, QList<QList<QByteArray>>{{}});

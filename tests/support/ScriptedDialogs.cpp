@@ -37,6 +37,12 @@ void ScriptedDialogs::showError(const QString& text)
     errors << text;
 }
 
+bool ScriptedDialogs::confirm(const QString& question)
+{
+    questions << question;
+    return !confirmAnswers.isEmpty() && confirmAnswers.takeFirst();
+}
+
 char* toString(const FileDialogSetup& setup)
 {
     const QStringList fields{setup.title, setup.filter, setup.initialName, setup.defaultExtension};

@@ -16,18 +16,21 @@ class ScriptedDialogs : public Dialogs {
 public:
     QList<std::optional<QString>> fileAnswers;
     QList<std::optional<QString>> promptAnswers;
+    QList<bool> confirmAnswers; // No once they run out
 
     QList<FileDialogSetup> openSetups;
     QList<FileDialogSetup> saveSetups;
     QStringList prompts;
     QStringList messages;
     QStringList errors;
+    QStringList questions;
 
     std::optional<QString> openFile(const FileDialogSetup& setup) override;
     std::optional<QString> saveFile(const FileDialogSetup& setup) override;
     std::optional<QString> prompt(const QString& message) override;
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
+    bool confirm(const QString& question) override;
 
 private:
     std::optional<QString> nextFileAnswer();

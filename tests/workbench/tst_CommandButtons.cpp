@@ -234,11 +234,15 @@ void CommandButtonsTest::printSendsListingOrSaysWhyNot()
     QCOMPARE(m_printer->pages[0][6], QByteArray("short message"));
     QVERIFY(m_dialogs->messages.isEmpty());
 
+    // Without a printer it offers a PDF instead; declined, nothing is written.
     m_printer->unavailable = QStringLiteral("No printer is installed, so nothing can be printed.");
     m_printer->pages = {{}};
     click("cmdPrint");
-    QCOMPARE(m_dialogs->errors, QStringList{m_printer->unavailable});
+    QCOMPARE(m_dialogs->questions.size(), 1);
+    QVERIFY(m_dialogs->questions[0].startsWith(m_printer->unavailable));
+    QVERIFY(m_dialogs->errors.isEmpty());
     QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(m_dialogs->saveSetups.isEmpty());
     QCOMPARE(m_printer->documentsEnded, 1);
     QCOMPARE(m_printer->pages, QList<QList<QByteArray>>{{}});
     QCOMPARE(messageShown(), QStringLiteral("short message"));
