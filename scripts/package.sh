@@ -15,7 +15,7 @@ build_dir=${1:-$here/build-package}
 {
   bash "$here/scripts/setup.sh" dpkg-dev file
   cmake -S "$here" --preset package -B "$build_dir" >/dev/null
-  cmake --build "$build_dir" --parallel "$(nproc)"
+  cmake --build "$build_dir" --parallel "${VEX_JOBS:-$(nproc)}"
   rm -f "$build_dir"/*.deb
   (cd "$build_dir" && cpack -G DEB)
 } >&2

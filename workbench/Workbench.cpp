@@ -40,11 +40,6 @@ QStringList Workbench::bitListEntries()
     return entries;
 }
 
-QString Workbench::bitListEntry(int period)
-{
-    return QStringLiteral("%1 Bit Encryption").arg(DigitKey::kBitsPerKeyCharacter * period);
-}
-
 Workbench::Workbench()
 {
     m_state.bitSelection = selectionPrompt();

@@ -24,8 +24,12 @@ public:
     static const QByteArray& selectionPrompt();
     // "8 Bit Encryption" to "456 Bit Encryption".
     static QStringList bitListEntries();
-    // The list entry of a key period: "128 Bit Encryption" for 16.
-    static QString bitListEntry(int period);
+    // The list entry of a key period: "128 Bit Encryption" for 16. Inline,
+    // so that the chart window names periods without linking the workbench.
+    static QString bitListEntry(int period)
+    {
+        return QStringLiteral("%1 Bit Encryption").arg(DigitKey::kBitsPerKeyCharacter * period);
+    }
 
     Workbench();
 

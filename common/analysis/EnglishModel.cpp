@@ -4,10 +4,15 @@
 
 #include "EnglishModel.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -30,12 +35,24 @@ bool isLetter(int code)
     return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
 }
 
-CharacterCounts::Sorted carriedCounts()
+QString programFolder()
 {
-    QFile file(QStringLiteral(":/analysis/english-model.counts"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("The English model's counts are missing from the program: %s", qPrintable(file.errorString()));
-    return CharacterCounts::sortedFromSerialized(file.readAll());
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+// The analysis cannot work without its model, and every program that asks
+// for it would only give wrong answers: say what is missing and stop.
+CharacterCounts::Sorted installedCounts()
+{
+    QString error;
+    CharacterCounts::Sorted counts = EnglishModel::readCounts(EnglishModel::countsPath(), &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::exit(EXIT_FAILURE);
+    }
+    return counts;
 }
 
 std::uint64_t foldedKey(std::uint64_t runKey)
@@ -78,8 +95,27 @@ Runs foldedRuns(const Runs& runs)
 
 const EnglishModel& EnglishModel::standard()
 {
-    static const EnglishModel model(carriedCounts());
+    static const EnglishModel model(installedCounts());
     return model;
+}
+
+QString EnglishModel::countsPath()
+{
+    return QDir::cleanPath(programFolder() + QStringLiteral("/../share/vexlore/english-model.counts"));
+}
+
+CharacterCounts::Sorted EnglishModel::readCounts(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("The English model's counts cannot be read from %1: %2 (the analysis needs them)")
+                     .arg(path, file.errorString());
+        return {};
+    }
+    CharacterCounts::Sorted counts = CharacterCounts::sortedFromSerialized(file.readAll());
+    if (counts.runs.empty())
+        *error = QStringLiteral("%1 holds no English model's counts (the analysis needs them)").arg(path);
+    return counts;
 }
 
 EnglishModel::EnglishModel(const CharacterCounts& counts)
