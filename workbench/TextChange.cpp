@@ -8,6 +8,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// How many bytes two texts share at their beginning when their common end is
+// taken first: the leftmost place where the edit between them could lie.
+qsizetype leftmostHead(const QByteArray& before, const QByteArray& after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype tail = 0;
+    while (tail < shorter && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    qsizetype head = 0;
+    while (head < shorter - tail && before[head] == after[head])
+        ++head;
+    return head;
+}
+
+}
+
 TextChange::TextChange(qsizetype position, QByteArray removed, QByteArray inserted)
     : m_position(position)
     , m_removed(std::move(removed))
@@ -26,6 +44,7 @@ TextChange TextChange::between(const QByteArray& before, const QByteArray& after
     if (change.m_removed.size() + change.m_inserted.size() > (before.size() + after.size()) / 2) {
         TextChange whole(0, before, after);
         whole.m_editStart = change.m_editStart;
+        whole.m_editSlide = change.m_editSlide;
         whole.m_editRemoved = change.m_editRemoved;
         whole.m_editInserted = change.m_editInserted;
         return whole;
@@ -33,12 +52,22 @@ TextChange TextChange::between(const QByteArray& before, const QByteArray& after
     return change;
 }
 
-// The part of the two texts between their common beginning and end.
+// The part of the two texts between their common beginning and end. Next to
+// equal bytes one edit fits several places ("J" typed just before a "J" or
+// just after it, a line break before another one); the part kept spans them
+// all, so that typing which goes on from any of them joins the run.
 TextChange TextChange::trimmed(qsizetype position, const QByteArray& before, const QByteArray& after)
 {
     const auto [head, tail] = commonEnds(before, after);
-    return TextChange(position + head, before.mid(head, before.size() - head - tail),
-                      after.mid(head, after.size() - head - tail));
+    if (head + tail == before.size() && head + tail == after.size())
+        return TextChange(position + head, QByteArray(), QByteArray());
+    const qsizetype leftHead = leftmostHead(before, after);
+    TextChange change(position + leftHead, before.mid(leftHead, before.size() - leftHead - tail),
+                      after.mid(leftHead, after.size() - leftHead - tail));
+    change.m_editSlide = head - leftHead;
+    change.m_editRemoved = before.size() - head - tail;
+    change.m_editInserted = after.size() - head - tail;
+    return change;
 }
 
 void TextChange::undo(QByteArray& text) const
@@ -66,7 +95,8 @@ void TextChange::replace(QByteArray& text, qsizetype position, const QByteArray&
 // before this change and the one after the later.
 bool TextChange::meets(const TextChange& later) const
 {
-    return later.m_editStart <= m_editStart + m_editInserted && later.m_editStart + later.m_editRemoved >= m_editStart;
+    return later.m_editStart <= m_editStart + m_editSlide + m_editInserted
+           && later.m_editStart + later.m_editSlide + later.m_editRemoved >= m_editStart;
 }
 
 bool TextChange::absorb(const TextChange& later)

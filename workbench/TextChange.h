@@ -34,9 +34,11 @@ private:
     QByteArray m_removed;
     QByteArray m_inserted;
     // Where the bytes really changed, which is less than the span above when
-    // the change keeps whole texts: its start, and the sizes of the bytes
-    // taken out and put in there.
+    // the change keeps whole texts: its leftmost start, how much further
+    // right it may lie as well, and the sizes of the bytes taken out and put
+    // in there.
     qsizetype m_editStart = 0;
+    qsizetype m_editSlide = 0;
     qsizetype m_editRemoved = 0;
     qsizetype m_editInserted = 0;
 };

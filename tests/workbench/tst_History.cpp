@@ -10,6 +10,7 @@
 
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <random>
 
 // What a step of the workbench's history keeps: the change of the message,
@@ -25,6 +26,8 @@ private slots:
     void typingRunJoinsIntoOneChange_data();
     void typingRunJoinsIntoOneChange();
     void typingElsewhereDoesNotJoin();
+    void typingBesideEqualBytesJoins_data();
+    void typingBesideEqualBytesJoins();
     void undoKeepsWhatTheTimerArmed();
     void redoRepeatsTheRecordedEffect();
     void joinedStepsThatCancelAreEmpty();
@@ -178,7 +181,7 @@ void HistoryTest::typingRunJoinsIntoOneChange_data()
 
 // A cursor types, deletes backwards and forwards and overwrites a selection
 // around it; each keystroke's change joins the run it continues or starts a
-// new one (next to equal bytes the change may be told apart from the run).
+// new one.
 // Undoing the runs from the last turns the last text into the first, and
 // redoing them turns it back.
 void HistoryTest::typingRunJoinsIntoOneChange()
@@ -248,6 +251,51 @@ void HistoryTest::typingElsewhereDoesNotJoin()
     text = "0xxxxxxxxy9";
     wide.undo(text);
     QCOMPARE(text, QByteArray("0123456789"));
+}
+
+void HistoryTest::typingBesideEqualBytesJoins_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QByteArrayList>("keys"); // "\b" is Backspace, "\x7f" Delete
+    QTest::newRow("a character equal to the next one") << QByteArray("J$g}") << 0 << QByteArrayList{"x", "J"};
+    QTest::newRow("a word that repeats what follows")
+        << QByteArray("the end") << 0 << QByteArrayList{"x", "t", "h", "e", " "};
+    QTest::newRow("a line break before a line break")
+        << QByteArray("ab\r\ncd") << 2 << QByteArrayList{"x", "\r\n"};
+    QTest::newRow("line breaks and a letter before a line break")
+        << QByteArray("ab\r\ncd") << 2 << QByteArrayList{"\r\n", "y", "\r\n"};
+    QTest::newRow("Delete before doubled letters") << QByteArray("abba") << 1 << QByteArrayList{"x", "\x7f", "\x7f"};
+}
+
+// Where a keystroke's change could lie either at the cursor or a little
+// further on, it still continues the run that the cursor is in.
+void HistoryTest::typingBesideEqualBytesJoins()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, cursor);
+    QFETCH(QByteArrayList, keys);
+    const QByteArray first = text;
+    std::optional<TextChange> run;
+    for (const QByteArray& key : keys) {
+        const QByteArray before = text;
+        if (key == "\b")
+            text.remove(--cursor, 1);
+        else if (key == "\x7f")
+            text.remove(cursor, 1);
+        else
+            cursor += text.insert(cursor, key).size() - before.size();
+        const TextChange change = TextChange::between(before, text);
+        if (!run)
+            run = change;
+        else
+            QVERIFY2(run->absorb(change), key.constData());
+    }
+    QByteArray undone = text;
+    run->undo(undone);
+    QCOMPARE(undone, first);
+    run->redo(undone);
+    QCOMPARE(undone, text);
 }
 
 // The timer arms the flag of the chosen period and sets the key period;

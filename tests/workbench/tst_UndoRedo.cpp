@@ -42,6 +42,8 @@ private slots:
     void loadThatBringsNothingAfterApplyIsAStep();
     void undoOfTypingPutsTheCursorAtTheChange_data();
     void undoOfTypingPutsTheCursorAtTheChange();
+    void runOfTypingIsOneStep_data();
+    void runOfTypingIsOneStep();
     void timerArmedFlagOutlivesUndo();
     void useThisPlaceUndoesAsOneStep();
     void useThisPeriodUndoesAsOneStep();
@@ -298,6 +300,38 @@ void UndoRedoTest::undoOfTypingPutsTheCursorAtTheChange()
     const int typedAt = start + afterRedo;
     const qsizetype byteAt = typedAt / 9 * 10 + typedAt % 9; // each line break is two bytes
     QCOMPARE(m_window->workbench().message().at(byteAt), 'Q');
+}
+
+void UndoRedoTest::runOfTypingIsOneStep_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("cursor"); // a line break is one character in the box
+    QTest::addColumn<QString>("typed"); // "\n" is Return
+    QTest::newRow("a character equal to the next one") << QByteArray("J$g}abcdefgh") << 0 << "xJ";
+    QTest::newRow("Return before a line break") << QByteArray("ab\r\ncdefgh") << 2 << "x\n";
+    QTest::newRow("Return, a letter and Return before a line break")
+        << QByteArray("ab\r\ncdefgh") << 2 << "\ny\n";
+}
+
+// One run of typing is one step, wherever in it a keystroke's bytes match
+// the text that follows the cursor.
+void UndoRedoTest::runOfTypingIsOneStep()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    load(message);
+    auto* box = control<ByteTextEdit>("rtfMessage");
+    QTextCursor place = box->textCursor();
+    place.setPosition(cursor);
+    box->setTextCursor(place);
+    typeInto(box, typed);
+    QVERIFY(m_window->workbench().message() != message);
+
+    entry("mnuUndo")->trigger();
+    QCOMPARE(m_window->workbench().message(), message);
+    QCOMPARE(control<ByteTextEdit>("rtfMessage")->bytes(), message);
+    QVERIFY2(!history()->canUndo(), qPrintable(history()->undoText()));
 }
 
 // The timer arms the flag of the chosen period every second. A flag it armed
