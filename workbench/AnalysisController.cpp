@@ -142,15 +142,15 @@ void AnalysisController::placeKnownText()
     if (!m_cribPlaces->isVisible())
         m_cribPlaces->placeBelow(keptInSightOnScreen());
     showWindow(m_cribPlaces);
+    emit noteChanged(KeyAnalysis::placesNote(m_workbench));
 }
 
 void AnalysisController::useCribPlace(const CribPlace& place)
 {
     // Apply, Reverse, a transposition or typing since the places were found:
     // their keys would set counters for another text (Undo back to it, and
-    // they fit again).
+    // they fit again, so the list stays).
     if (m_workbench.message() != m_placedMessage) {
-        m_cribPlaces->hide();
         emit noteChanged(QStringLiteral("The message has changed since Place Known Text ran, so its places no "
                                        "longer fit; nothing was changed."));
         return;
@@ -162,6 +162,7 @@ void AnalysisController::useCribPlace(const CribPlace& place)
 
 void AnalysisController::showWindow(QWidget* window)
 {
+    window->addActions(m_sharedEntries);
     window->show();
     window->raise();
     window->activateWindow();

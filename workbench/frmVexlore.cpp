@@ -278,6 +278,7 @@ void frmVexlore::createAnalysisMenu()
 {
     m_analysis = new AnalysisController(*this, m_workbench, *m_history, m_dialogs);
     m_analysis->keepInSight({m_firstRow, m_secondRow});
+    m_analysis->shareEntries({m_editMenu->undoAction(), m_editMenu->redoAction()});
     connect(m_analysis, &AnalysisController::keyChanged, this, [this](const QString& note) {
         m_view->showBitSelection();
         showKey(note);
