@@ -62,8 +62,13 @@ QString Workbench::choosePeriod(int period)
 
 void Workbench::resetBits()
 {
-    m_state.periodFlags.fill(false);
+    disarmPeriods();
     m_state.skipCount = 0;
+}
+
+void Workbench::disarmPeriods()
+{
+    m_state.periodFlags.fill(false);
 }
 
 void Workbench::load(const WorkbenchRecord& record)

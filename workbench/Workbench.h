@@ -56,6 +56,9 @@ public:
     // Every second: the key period follows the bit selection and arms its flag.
     void tick();
     void resetBits();
+    // Reset Encryption Bits without its reset of the skip count: Use This
+    // Period and Use This Place arm their period alone.
+    void disarmPeriods();
 
     // Load clears the applied flag before its dialog opens, so even a
     // cancelled Load leaves it clear.

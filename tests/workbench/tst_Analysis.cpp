@@ -23,6 +23,8 @@ private slots:
     void choosingPeriodPicksItsListEntry();
     void suggestedShiftsAreClicksFromCurrentCounters_data();
     void suggestedShiftsAreClicksFromCurrentCounters();
+    void usedPeriodIsTheOnlyArmedOne_data();
+    void usedPeriodIsTheOnlyArmedOne();
     void suggestShiftsRefusesWithoutPeriodOrMessage_data();
     void suggestShiftsRefusesWithoutPeriodOrMessage();
     void positionsWithoutCharactersKeepTheirCounters_data();
@@ -104,14 +106,26 @@ void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters_data()
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QList<int>>("armed");
     QTest::addColumn<QList<int>>("earlierCounters");
-    QTest::newRow("period 16 from zero") << QByteArray("3129842765112398") << QList<int>{16} << QList<int>{};
+    // The armed periods whose flags make slots show other shifts than the
+    // key's, as the note names them; empty for no note.
+    QTest::addColumn<QString>("actingBesides");
+    const QByteArray key16 = "3129842765112398";
+    const QByteArray key40 = "9182736450918273645091827364509182736450";
+    const QByteArray key57 = "314159265358979323846264338327950288419716939937510582097";
+    QTest::newRow("period 16 from zero") << key16 << QList<int>{16} << QList<int>{} << QString();
     QTest::newRow("period 16 after clicks up and down")
-        << QByteArray("3129842765112398") << QList<int>{16} << QList<int>{4, -9, 0, -3, 12};
-    QTest::newRow("period 16 with flag 8 still armed: positions 1 to 8 act under 8")
-        << QByteArray("3129842765112398") << QList<int>{8, 16} << QList<int>{-1, 2};
-    QTest::newRow("period 7 with zeros in the key") << QByteArray("5030271") << QList<int>{7} << QList<int>{};
-    QTest::newRow("period 40, repeats beyond 57")
-        << QByteArray("9182736450918273645091827364509182736450") << QList<int>{40} << QList<int>{0, 0, 5};
+        << key16 << QList<int>{16} << QList<int>{4, -9, 0, -3, 12} << QString();
+    QTest::newRow("period 16 with flag 8 still armed: 1 to 8 act under 8, which 16 repeats")
+        << key16 << QList<int>{8, 16} << QList<int>{-1, 2} << QString();
+    QTest::newRow("period 16 with flags 3, 8 and 40 armed: 40 comes after 16")
+        << key16 << QList<int>{40, 3, 8, 16} << QList<int>{} << "periods 3 and 8";
+    QTest::newRow("period 7 with zeros in the key") << QByteArray("5030271") << QList<int>{7} << QList<int>{}
+                                                    << QString();
+    QTest::newRow("period 40, repeats beyond 57") << key40 << QList<int>{40} << QList<int>{0, 0, 5} << QString();
+    QTest::newRow("period 40 with flag 20 armed: 1 to 20 repeat under 20, which 40 repeats")
+        << key40 << QList<int>{20, 40} << QList<int>{} << QString();
+    QTest::newRow("period 57 with flag 30 armed: 30 repeats, where under 57 it would not")
+        << key57 << QList<int>{30, 57} << QList<int>{} << "period 30";
 }
 
 void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters()
@@ -119,6 +133,7 @@ void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters()
     QFETCH(QByteArray, key);
     QFETCH(QList<int>, armed);
     QFETCH(QList<int>, earlierCounters);
+    QFETCH(QString, actingBesides);
     const QByteArray plain = englishPassage();
     const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
     const int period = int(key.size());
@@ -128,7 +143,11 @@ void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters()
         clickTo(suggested, position, earlierCounters[position - 1]);
     Workbench clicked = suggested;
 
-    QCOMPARE(KeyAnalysis::suggestShifts(suggested), QString());
+    const QString note = KeyAnalysis::suggestShifts(suggested);
+    if (actingBesides.isEmpty())
+        QCOMPARE(note, QString());
+    else
+        QVERIFY2(note.contains(QStringLiteral("the flags of %1 are armed too").arg(actingBesides)), qPrintable(note));
     for (int position = 1; position <= period; ++position)
         QCOMPARE(suggested.counter(position), -DigitKey::shiftValue(key[position - 1]));
     // The same as clicking each position in turn from where it stood.
@@ -141,6 +160,58 @@ void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters()
 
     QCOMPARE(suggested.apply(), QString());
     QCOMPARE(suggested.message(), plain);
+}
+
+void AnalysisTest::usedPeriodIsTheOnlyArmedOne_data()
+{
+    QTest::addColumn<bool>("usePlace");
+    QTest::addColumn<int>("skips");
+    QTest::newRow("Use This Period") << false << 0;
+    QTest::newRow("Use This Period after Skip Set") << false << 2;
+    QTest::newRow("Use This Place") << true << 0;
+    QTest::newRow("Use This Place after Skip Set") << true << 2;
+}
+
+// Flags armed by earlier work (the key periods 1 and 16 of the message
+// before) would make slots repeat other shifts than the key's: using a
+// period leaves its flag the only one armed, and changes nothing else.
+void AnalysisTest::usedPeriodIsTheOnlyArmedOne()
+{
+    QFETCH(bool, usePlace);
+    QFETCH(int, skips);
+    const QByteArray key = "314159265358";
+    const QByteArray plain = englishPassage();
+    const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
+    Workbench workbench = loadedWorkbench(cipher, {1, 16});
+    for (int skip = 0; skip < skips; ++skip)
+        workbench.skipSet();
+    QCOMPARE(workbench.transpositionCode(), QString());
+    QCOMPARE(workbench.transpositionDecode(), QString());
+    const Workbench before = workbench;
+
+    const CribPlace place{0, int(key.size()), DigitKey::shiftValues(key), 0};
+    const QString note = usePlace ? KeyAnalysis::usePlace(workbench, place) : KeyAnalysis::usePeriod(workbench, 12);
+    QCOMPARE(note, QString());
+    for (int period = 1; period <= DigitKey::kLongestPeriod; ++period)
+        QCOMPARE(workbench.periodFlag(period), period == 12);
+    QCOMPARE(workbench.keyPeriod(), 12);
+    QCOMPARE(workbench.bitSelection(), QByteArray("96 Bit Encryption"));
+    QCOMPARE(workbench.skipCount(), before.skipCount());
+    QCOMPARE(workbench.transpositionCount(), before.transpositionCount());
+    QCOMPARE(workbench.message(), cipher);
+    QVERIFY(!workbench.applied());
+    QVERIFY(KeyAnalysis::periodsArmedBesides(workbench, 12).isEmpty());
+    if (!usePlace) {
+        compareSlotsAndCounters(workbench, before);
+        return;
+    }
+    for (int position = 1; position <= key.size(); ++position)
+        QCOMPARE(workbench.counter(position), -DigitKey::shiftValue(key[position - 1]));
+    // Each slot lowered by its own key position's digit alone.
+    if (skips == 0) {
+        for (int slot = 1; slot <= Workbench::kSlotCount; ++slot)
+            QCOMPARE(workbench.slotText(slot), plain.mid(slot - 1, 1));
+    }
 }
 
 void AnalysisTest::suggestShiftsRefusesWithoutPeriodOrMessage_data()

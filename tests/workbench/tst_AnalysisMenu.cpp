@@ -54,6 +54,8 @@ private slots:
     void loadClosesRankingOfOldMessage();
     void rankedPeriodServesAfterTheAdvisedDecodeClicks();
     void usedPeriodServesTheNextCommandAtOnce();
+    void usedPeriodIsArmedAloneAfterEarlierWork();
+    void suggestShiftsNamesOtherArmedPeriods();
 
 private:
     void click(QWidget* parent, const QString& buttonName)
@@ -62,6 +64,8 @@ private:
     }
     void trigger(const QString& entry);
     void loadMessage(const QByteArray& message);
+    void pickBitEntries(const QList<int>& periods);
+    QList<int> armedPeriods() const;
     frmPeriodChart* chartWindow() const { return control<frmPeriodChart>(m_window, QStringLiteral("frmPeriodChart")); }
 };
 
@@ -380,6 +384,85 @@ void AnalysisMenuTest::usedPeriodServesTheNextCommandAtOnce()
     QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     for (int position = 1; position <= kKey.size(); ++position)
         QCOMPARE(m_window->workbench().counter(position), -DigitKey::shiftValue(kKey[position - 1]));
+}
+
+// Each period picked from the bit list and taken up by the timer, as the
+// user's earlier work would leave them armed.
+void AnalysisMenuTest::pickBitEntries(const QList<int>& periods)
+{
+    for (int period : periods) {
+        control<QComboBox>(m_window, QStringLiteral("cboBits"))->setCurrentIndex(period - 1);
+        m_window->tickTimer();
+    }
+}
+
+QList<int> AnalysisMenuTest::armedPeriods() const
+{
+    QList<int> armed;
+    for (int period = 1; period <= 57; ++period) {
+        if (m_window->workbench().periodFlag(period))
+            armed << period;
+    }
+    return armed;
+}
+
+// After a message of key period 16 (flags 1 and 16 armed on the way), a
+// message of period 57: Use This Period arms 57 alone, so that Suggest Shifts
+// shows the plain text in every slot; one Undo puts the flags back.
+void AnalysisMenuTest::usedPeriodIsArmedAloneAfterEarlierWork()
+{
+    const QByteArray key = "314159265358979323846264338327950288419716939937510582097";
+    const QByteArray plain = englishPassage();
+    pickBitEntries({1, 16});
+    loadMessage(cipherOf(plain, key));
+    auto* bits = control<QComboBox>(m_window, QStringLiteral("cboBits"));
+    const QString loadedSelection = bits->currentText();
+    click(m_window, QStringLiteral("cmdSettwo"));
+    click(m_window, QStringLiteral("cmdStartOver"));
+    trigger(QStringLiteral("Find Key Period..."));
+    chartWindow()->selectPeriod(57);
+    click(chartWindow(), QStringLiteral("cmdUsePeriod"));
+    QCOMPARE(armedPeriods(), QList<int>{57});
+    QCOMPARE(control<QLabel>(m_window, QStringLiteral("lblSkipx"))->text(), QStringLiteral("0"));
+
+    trigger(QStringLiteral("Suggest Shifts"));
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    for (int slot = 1; slot <= 64; ++slot) {
+        QCOMPARE(control<QLineEdit>(m_window, ControlNames::slotName(slot))->text(),
+                 ByteText::toDisplay(plain.mid(slot - 1, 1), ByteText::Box::SingleLine));
+    }
+
+    auto* undo = control<QAction>(m_window, QStringLiteral("mnuUndo"));
+    undo->trigger();
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Use This Period"));
+    undo->trigger();
+    QCOMPARE(armedPeriods(), QList<int>({1, 16}));
+    QCOMPARE(m_window->workbench().keyPeriod(), 16);
+    QCOMPARE(bits->currentText(), loadedSelection);
+}
+
+// Flags armed besides the key period's move other slots along with a
+// counter: the slots then show other shifts than the suggested key's, and
+// the status bar says why.
+void AnalysisMenuTest::suggestShiftsNamesOtherArmedPeriods()
+{
+    const QByteArray plain = englishPassage();
+    loadMessage(cipherOf(plain, kKey));
+    pickBitEntries({4, 5, int(kKey.size())});
+    trigger(QStringLiteral("Suggest Shifts"));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("The counters hold the suggested key, but the flags of periods 4 and 5 are armed too, so "
+                            "some slots show other shifts than the key's; Apply Digits and Decipher uses the "
+                            "counters. Use This Period arms one period alone."));
+    int otherSlots = 0;
+    for (int slot = 1; slot <= 64; ++slot) {
+        const QString shown = control<QLineEdit>(m_window, ControlNames::slotName(slot))->text();
+        otherSlots += shown != ByteText::toDisplay(plain.mid(slot - 1, 1), ByteText::Box::SingleLine);
+    }
+    QVERIFY(otherSlots > 0);
+
+    click(m_window, QStringLiteral("cmdApply"));
+    QCOMPARE(m_window->workbench().message(), plain);
 }
 
 QTEST_MAIN(AnalysisMenuTest)

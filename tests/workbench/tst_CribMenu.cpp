@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -43,6 +44,8 @@ private slots:
     void narrowWindowScrollsRatherThanCutAPlace();
     void placesOfAnEarlierMessageAreNotUsed_data();
     void placesOfAnEarlierMessageAreNotUsed();
+    void refusedPlaceServesAfterUndo();
+    void usedPlaceArmsItsPeriodAlone();
     void keyboardUsesAPlaceOnceAndClosesTheWindow();
 
 private:
@@ -264,8 +267,59 @@ void CribMenuTest::placesOfAnEarlierMessageAreNotUsed()
     }
     QCOMPARE(note, QStringLiteral("The message has changed since Place Known Text ran, so its places no longer fit; "
                                   "nothing was changed."));
-    QVERIFY(!window->isVisible());
+    QVERIFY(window->isVisible());
     QCOMPARE(counters(), countersBefore);
+}
+
+// A refused Use This Place keeps its list: Undo back to the message the
+// places were found in, and they serve again.
+void CribMenuTest::refusedPlaceServesAfterUndo()
+{
+    placeInShortCipher();
+    auto* window = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
+    auto* use = control<QPushButton>(window, QStringLiteral("cmdUsePlace"));
+    click(QStringLiteral("cmdReverse"));
+    QTest::mouseClick(use, Qt::LeftButton);
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("The message has changed")));
+    QVERIFY(window->isVisible());
+    QVERIFY(use->isEnabled());
+
+    control<QAction>(QStringLiteral("mnuUndo"))->trigger();
+    QTest::mouseClick(use, Qt::LeftButton);
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    QCOMPARE(counters(), keyCounters());
+}
+
+// Flags of earlier periods make slots repeat other shifts than the key's:
+// Place Known Text says so, and Use This Place leaves its period's flag the
+// only one armed, as one step.
+void CribMenuTest::usedPlaceArmsItsPeriodAlone()
+{
+    const QByteArray plain = englishPassage().left(24);
+    loadMessage(DigitKey::encipher(plain, DigitKey::shiftValues(kKey)).text);
+    auto* bits = control<QComboBox>(QStringLiteral("cboBits"));
+    for (int entry : {0, 7, int(kKey.size()) - 1}) {
+        bits->setCurrentIndex(entry);
+        m_window->tickTimer();
+    }
+    placeKnownText(QStringLiteral("the river rose"));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("The flags of periods 1 and 8 are armed and change which slots a counter moves; Use This "
+                            "Place leaves only its place's period armed."));
+
+    QTest::mouseClick(control<QPushButton>(control<frmCribPlaces>(QStringLiteral("frmCribPlaces")),
+                                           QStringLiteral("cmdUsePlace")),
+                      Qt::LeftButton);
+    QCOMPARE(counters(), keyCounters());
+    for (int period = 1; period <= DigitKey::kLongestPeriod; ++period)
+        QCOMPARE(m_window->workbench().periodFlag(period), period == kKey.size());
+    for (int slot = 1; slot <= plain.size(); ++slot)
+        QCOMPARE(control<QLineEdit>(ControlNames::slotName(slot))->text(), QString(QChar(plain[slot - 1])));
+
+    control<QAction>(QStringLiteral("mnuUndo"))->trigger();
+    QCOMPARE(counters(), QList<int>(kKey.size(), 0));
+    for (int period = 1; period <= DigitKey::kLongestPeriod; ++period)
+        QCOMPARE(m_window->workbench().periodFlag(period), period == 1 || period == 8 || period == kKey.size());
 }
 
 // Return in the list uses the selected place once (not again through a
