@@ -5,88 +5,20 @@
 #include "Transposition.h"
 #include "Workbench.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 #include <limits>
 
-// The transposition step itself, and Transposition Code and Decode on the
-// workbench with their count.
+// Transposition Code and Decode on the workbench, with their count; the step
+// itself is tested with the other common code.
 class TranspositionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void stepsFollowTheTable_data();
-    void stepsFollowTheTable();
-    void decodeUndoesCode_data();
-    void decodeUndoesCode();
     void commandsCountAndRefillSlots_data();
     void commandsCountAndRefillSlots();
     void countStopsAtItsLimits_data();
     void countStopsAtItsLimits();
 };
-
-namespace {
-
-// "K L M N" -> "KLMN": the letters as the worked examples write them.
-QByteArray letters(const char* spaced)
-{
-    return QByteArray(spaced).replace(' ', QByteArray());
-}
-
-QByteArray randomText(qsizetype length)
-{
-    QByteArray text(length, Qt::Uninitialized);
-    for (char& ch : text)
-        ch = char(QRandomGenerator::global()->bounded(256));
-    return text;
-}
-
-}
-
-void TranspositionTest::stepsFollowTheTable_data()
-{
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<bool>("code");
-    QTest::addColumn<QByteArray>("after");
-    QTest::newRow("K L M N code") << letters("K L M N") << true << letters("K M L N");
-    QTest::newRow("K M L N decode") << letters("K M L N") << false << letters("K L M N");
-    QTest::newRow("K L M N O code pads") << letters("K L M N O") << true << letters("K N L O M .");
-    QTest::newRow("K N L O M . decode keeps pad") << letters("K N L O M .") << false << letters("K L M N O .");
-    QTest::newRow("K L M N O decode, odd length") << letters("K L M N O") << false << letters("K M O L N");
-    QTest::newRow("empty code") << QByteArray() << true << QByteArray();
-    QTest::newRow("empty decode") << QByteArray() << false << QByteArray();
-    QTest::newRow("one character code") << QByteArray("K") << true << QByteArray("K.");
-    QTest::newRow("one character decode") << QByteArray("K") << false << QByteArray("K");
-    QTest::newRow("two characters code") << QByteArray("KL") << true << QByteArray("KL");
-    QTest::newRow("K. decode") << QByteArray("K.") << false << QByteArray("K.");
-    QTest::newRow("line break characters take part") << QByteArray("a\r\nb") << true << QByteArray("a\n\rb");
-}
-
-void TranspositionTest::stepsFollowTheTable()
-{
-    QFETCH(QByteArray, before);
-    QFETCH(bool, code);
-    QFETCH(QByteArray, after);
-    QCOMPARE(code ? Transposition::code(before) : Transposition::decode(before), after);
-}
-
-void TranspositionTest::decodeUndoesCode_data()
-{
-    QTest::addColumn<qsizetype>("length");
-    for (qsizetype length : {2, 3, 64, 101, 1000, 65534, 65535})
-        QTest::addRow("%lld characters", qlonglong(length)) << length;
-}
-
-void TranspositionTest::decodeUndoesCode()
-{
-    QFETCH(qsizetype, length);
-    const QByteArray text = randomText(length);
-    const QByteArray coded = Transposition::code(text);
-    QCOMPARE(coded.size(), length + length % 2);
-    QCOMPARE(Transposition::decode(coded), length % 2 == 0 ? text : text + '.');
-    if (length % 2 == 0)
-        QCOMPARE(Transposition::code(Transposition::decode(text)), text);
-}
 
 void TranspositionTest::commandsCountAndRefillSlots_data()
 {
