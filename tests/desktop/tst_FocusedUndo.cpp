@@ -93,7 +93,7 @@ void FocusedUndoTest::undoAfterClickingBackIntoTheBox()
     QTRY_COMPARE_WITH_TIMEOUT(m_box->bytes(), QByteArray(34, 'k'), WindowHarness::desktopWaitMs);
     const QString before = state();
 
-    FIND_CONTROL(command, QPushButton, *m_harness, button);
+    QPushButton* const command = m_harness->control<QPushButton>(button);
     QTest::mouseClick(command, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(command->hasFocus(), WindowHarness::desktopWaitMs);
     const QString after = state();

@@ -64,7 +64,7 @@ void FileCommandsTest::loadFailureSaysWhyAndChangesNothing()
     QFETCH(QString, program);
     QFETCH(QString, file);
     WindowHarness harness(program);
-    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
+    ByteTextEdit* const box = harness.control<ByteTextEdit>(harness.textBoxName());
     const QString path = harness.seams.folder.path(file);
     if (file == QLatin1String("a folder"))
         QVERIFY(QDir().mkdir(path));
@@ -73,9 +73,9 @@ void FileCommandsTest::loadFailureSaysWhyAndChangesNothing()
     harness.seams.dialogs.fileAnswers
         << harness.seams.folder.write("previous.txt", Records::encode(TextRecord{"previous"})) << path;
 
-    CLICK_BUTTON(harness, "cmdLoad");
+    harness.click("cmdLoad");
     QCOMPARE(box->bytes(), QByteArray("previous"));
-    CLICK_BUTTON(harness, "cmdLoad");
+    harness.click("cmdLoad");
 
     QCOMPARE(harness.seams.dialogs.errors.size(), 1);
     QVERIFY2(harness.seams.dialogs.errors.first().contains(path), qPrintable(harness.seams.dialogs.errors.first()));
@@ -95,7 +95,7 @@ void FileCommandsTest::saveFailureSaysWhyAndWritesNothing()
     QFETCH(QString, program);
     QFETCH(QString, failure);
     WindowHarness harness(program);
-    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
+    ByteTextEdit* const box = harness.control<ByteTextEdit>(harness.textBoxName());
     const bool tooLong = failure != QLatin1String("into a missing folder");
     const QByteArray text(tooLong ? Records::kMaxTextLength + 1 : 5, 'a');
     pasteText(box, text);
@@ -103,7 +103,7 @@ void FileCommandsTest::saveFailureSaysWhyAndWritesNothing()
     const QString path = harness.seams.folder.path(tooLong ? "saved.txt" : "missing/saved.txt");
     harness.seams.dialogs.fileAnswers << path;
 
-    CLICK_BUTTON(harness, "cmdSave");
+    harness.click("cmdSave");
 
     QCOMPARE(harness.seams.dialogs.errors.size(), 1);
     QVERIFY2(harness.seams.dialogs.errors.first().contains(path), qPrintable(harness.seams.dialogs.errors.first()));
@@ -123,11 +123,11 @@ void FileCommandsTest::cancelledDialogEndsQuietly()
     QFETCH(QString, program);
     QFETCH(QString, button);
     WindowHarness harness(program);
-    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
+    ByteTextEdit* const box = harness.control<ByteTextEdit>(harness.textBoxName());
     pasteText(box, "kept");
     harness.seams.dialogs.fileAnswers << std::nullopt;
 
-    CLICK_BUTTON(harness, button);
+    harness.click(button);
 
     QCOMPARE(harness.seams.dialogs.openSetups.size() + harness.seams.dialogs.saveSetups.size(), 1);
     QVERIFY(harness.seams.dialogs.errors.isEmpty());
@@ -154,7 +154,7 @@ void FileCommandsTest::printFailureSaysWhy()
     QFETCH(QString, program);
     QFETCH(bool, printerFound);
     WindowHarness harness(program);
-    FIND_CONTROL(box, ByteTextEdit, harness, harness.textBoxName());
+    ByteTextEdit* const box = harness.control<ByteTextEdit>(harness.textBoxName());
     pasteText(box, "a listing");
     RecordingPrinter& printer = harness.seams.printer;
     const QString reason = printerFound
@@ -163,7 +163,7 @@ void FileCommandsTest::printFailureSaysWhy()
     (printerFound ? printer.failure : printer.unavailable) = reason;
     printer.otherOutputs = printerFound;
 
-    CLICK_BUTTON(harness, "cmdPrint");
+    harness.click("cmdPrint");
 
     QCOMPARE(harness.seams.dialogs.errors, QStringList{reason});
     QVERIFY(harness.seams.dialogs.messages.isEmpty());

@@ -167,12 +167,12 @@ void HostileFilesTest::loadsHostileFiles()
     const QDateTime modified = QFileInfo(path).lastModified();
     folder.write("previous.txt", Records::encode(WorkbenchRecord{"previous", "", 0}));
 
-    FIND_CONTROL(text, ByteTextEdit, harness, harness.textBoxName());
+    ByteTextEdit* const text = harness.control<ByteTextEdit>(harness.textBoxName());
 
     dialogs.fileAnswers << folder.path("previous.txt") << path;
-    CLICK_BUTTON(harness, "cmdLoad");
+    harness.click("cmdLoad");
     QCOMPARE(text->bytes(), QByteArray("previous"));
-    CLICK_BUTTON(harness, "cmdLoad");
+    harness.click("cmdLoad");
 
     const QByteArray readingRule = Records::decodeTextRecord(bytes).message;
     const bool shownMessage = !dialogs.errors.isEmpty();

@@ -38,9 +38,9 @@ void UncodedCharactersTest::editWithUncodedCharacterKeepsTheText()
     ScriptedDialogs& dialogs = harness.seams.dialogs;
     folder.write("loaded.txt", Records::encode(WorkbenchRecord{message, "", 0}));
 
-    FIND_CONTROL(text, ByteTextEdit, harness, harness.textBoxName());
+    ByteTextEdit* const text = harness.control<ByteTextEdit>(harness.textBoxName());
     dialogs.fileAnswers << folder.path("loaded.txt") << folder.path("saved.txt");
-    CLICK_BUTTON(harness, "cmdLoad");
+    harness.click("cmdLoad");
     QCOMPARE(text->bytes(), message);
 
     QTextCursor cursor(text->document());
@@ -51,7 +51,7 @@ void UncodedCharactersTest::editWithUncodedCharacterKeepsTheText()
     QCOMPARE(text->toPlainText(), ByteText::toDisplay(message, ByteText::Box::MultiLine));
     QVERIFY2(harness.window().statusBar()->currentMessage().contains(QStringLiteral("without a code")),
              qPrintable(harness.window().statusBar()->currentMessage()));
-    CLICK_BUTTON(harness, "cmdSave");
+    harness.click("cmdSave");
     QCOMPARE(dialogs.errors, QStringList());
     QCOMPARE(Records::decodeTextRecord(folder.read("saved.txt")).message, message);
 }

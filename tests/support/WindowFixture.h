@@ -23,17 +23,14 @@ struct WindowFixture {
     const TempFolder& folder = harness.seams.folder;
     Window& window = harness.windowAs<Window>();
 
-    QPushButton* button(const char* name) const
+    // The window's control of that type and name (WindowHarness::control).
+    template <typename Control>
+    Control* control(const QString& name) const
     {
-        return window.template findChild<QPushButton*>(QString::fromLatin1(name));
+        return harness.control<Control>(name);
     }
-    // Clicks the button of that name; a missing one fails the running test.
-    void click(const char* name)
-    {
-        QPushButton* target = button(name);
-        QVERIFY2(target, name);
-        QTest::mouseClick(target, Qt::LeftButton);
-    }
-    ByteTextEdit* text() const { return window.template findChild<ByteTextEdit*>(QStringLiteral("txtText")); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(QString::fromLatin1(name)); }
+    void click(const char* name) const { harness.click(QString::fromLatin1(name)); }
+    ByteTextEdit* text() const { return control<ByteTextEdit>(QStringLiteral("txtText")); }
     QString statusNote() const { return window.statusBar()->currentMessage(); }
 };

@@ -51,6 +51,16 @@ bool WindowHarness::activate() const
     return QTest::qWaitForWindowActive(m_window.get(), desktopWaitMs);
 }
 
+void WindowHarness::click(const QString& buttonName) const
+{
+    QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton);
+}
+
+void WindowHarness::missingControl(const char* type, const QString& name)
+{
+    qFatal("The window has no %s named %s", type, qPrintable(name));
+}
+
 QString WindowHarness::textBoxName() const
 {
     return m_program == QLatin1String("vexlab") ? QStringLiteral("rtfMessage") : QStringLiteral("txtText");

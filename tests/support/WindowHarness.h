@@ -40,26 +40,38 @@ public:
     // Makes the window the active one, which shortcuts and the focus go to,
     // and waits until it is; false when it does not become active.
     [[nodiscard]] bool activate() const;
+    // The window's control of that type and name, or null: for a test that
+    // checks whether there is one.
     template <typename Control>
     Control* find(const QString& name) const
     {
         return m_window->findChild<Control*>(name);
     }
+    // The window's control of that type and name, which the test needs.
+    template <typename Control>
+    Control* control(const QString& name) const
+    {
+        return requireControl<Control>(m_window.get(), name);
+    }
+    // The same in another window, such as one the main window opened. Every
+    // window fixture looks its controls up here, so a missing control stops
+    // every test the same way: the test program ends there, naming the
+    // control and the running test. (A helper cannot end only the running
+    // test function, and one that went on would hand the test a null control.)
+    template <typename Control>
+    static Control* requireControl(const QObject* parent, const QString& name)
+    {
+        Control* found = parent->findChild<Control*>(name);
+        if (!found)
+            missingControl(Control::staticMetaObject.className(), name);
+        return found;
+    }
+    // Clicks the window's button of that name.
+    void click(const QString& buttonName) const;
 
 private:
+    [[noreturn]] static void missingControl(const char* type, const QString& name);
+
     QString m_program;
     std::unique_ptr<QMainWindow> m_window;
 };
-
-// Declares `variable`, the control of the harness's window of that type and
-// name, or fails the running test there and then when there is none.
-#define FIND_CONTROL(variable, Type, harness, name) \
-    Type* const variable = (harness).find<Type>(name); \
-    QVERIFY2(variable, qPrintable(QStringLiteral("The window has no " #Type " named %1").arg(QString(name))))
-
-// Clicks the harness window's button of that name, or fails the running test.
-#define CLICK_BUTTON(harness, name) \
-    do { \
-        FIND_CONTROL(button_, QPushButton, harness, name); \
-        QTest::mouseClick(button_, Qt::LeftButton); \
-    } while (false)

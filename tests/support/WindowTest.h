@@ -25,23 +25,19 @@ protected:
         m_window = &harness().windowAs<Window>();
     }
 
-    // The window's control of that type and name; a missing one stops the
-    // test program there and then.
+    // The window's control of that type and name (WindowHarness::control).
     template <typename Control>
     Control* control(const QString& name) const
     {
-        return control<Control>(m_window, name);
+        return harness().template control<Control>(name);
     }
     // The same in another window, such as one the main window opened.
     template <typename Control>
     static Control* control(QObject* parent, const QString& name)
     {
-        Control* found = parent->template findChild<Control*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return WindowHarness::requireControl<Control>(parent, name);
     }
-    void click(const QString& buttonName) { QTest::mouseClick(control<QPushButton>(buttonName), Qt::LeftButton); }
+    void click(const QString& buttonName) { harness().click(buttonName); }
 
     ScriptedDialogs* m_dialogs = nullptr;
     RecordingPrinter* m_printer = nullptr;

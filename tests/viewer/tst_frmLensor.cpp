@@ -45,7 +45,7 @@ namespace {
 struct Fixture : WindowFixture<frmLensor> {
     Fixture() : WindowFixture(QStringLiteral("Lensor")) { }
 
-    QString label(const QString& name) const { return window.findChild<QLabel*>(name)->text(); }
+    QString label(const QString& name) const { return control<QLabel>(name)->text(); }
     QStringList codeLabels() const
     {
         QStringList texts;
@@ -104,7 +104,7 @@ void LensorWindowTest::startsEmptyWithItsControls()
     QCOMPARE(f.codeLabels(), QStringList(32, QString()));
     int previousLeft = -1;
     for (const QString& name : codeLabelNames()) {
-        auto* label = f.window.findChild<QLabel*>(name);
+        auto* label = f.control<QLabel>(name);
         QVERIFY(label->x() > previousLeft);
         previousLeft = label->x();
     }
