@@ -183,7 +183,7 @@ void PrintOutputsTest::withoutPrinterPrintOffersPdf()
     const QString path = harness.seams.folder.path(QStringLiteral("offered.pdf"));
     dialogs.fileAnswers << path;
 
-    CLICK_BUTTON(harness, "cmdPrint");
+    harness.click("cmdPrint");
 
     QCOMPARE(dialogs.questions.size(), 1);
     QVERIFY2(dialogs.questions[0].startsWith(printer.unavailable), qPrintable(dialogs.questions[0]));
