@@ -20,7 +20,7 @@ public:
     Bench(QByteArray prose, const CharacterCounts& counts, const Options& options)
         : model(counts)
         , finder(model)
-        , suggester(model, options.parts, options.budget)
+        , suggester(model, options.parts, SearchLimits{options.budget})
         , placer(model)
         , m_prose(std::move(prose))
         , m_random(options.seed)

@@ -31,7 +31,7 @@ Options parse(int argc, char* argv[])
         else if (arg == QLatin1String("--doubled"))
             options.doubledOnly = value == QLatin1String("on");
         else if (arg == QLatin1String("--budget"))
-            options.budget = std::chrono::milliseconds(value.toInt());
+            options.budget = std::max<qint64>(-1, value.toLongLong());
         else if (arg == QLatin1String("--kind"))
             options.kind = value;
         else if (arg == QLatin1String("--without") && value == QLatin1String("triple"))

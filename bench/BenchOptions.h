@@ -19,7 +19,7 @@ struct Options {
     bool timesOnly = false;
     bool cribsOnly = false;
     bool doubledOnly = false;
-    std::chrono::milliseconds budget = ShiftSuggester::defaultTimeBudget;
+    qint64 budget = ShiftSuggester::defaultLimits().characters; // characters scored; -1 for no limit
 };
 
 // The options of the command line; anything else is reported and ignored.

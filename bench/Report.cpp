@@ -45,6 +45,9 @@ void printSpecialRows(const std::vector<KindFigures>& all)
         total.doubledCut.add(figures.doubledCut);
     }
     printSpecialRow(QStringLiteral("all kinds"), total, true);
+    std::printf("\n95th percentile of the wall clock per analysis, all kinds (ms): crib place %.1f, crib key %.1f, "
+                "doubled key %.1f\n",
+                total.cribPlace.percentile95(), total.cribKey.percentile95(), total.doubled.percentile95());
 }
 
 namespace {
@@ -76,16 +79,17 @@ void printTable(const char* title, const std::vector<KindFigures>& all, const st
 
 void printTimes(const std::vector<KindFigures>& all)
 {
-    std::printf("\nTime per analysis, all kinds (ms; mean, and slowest of all trials)\n\n"
-                "| chars/position | period search | slowest | key search | slowest |\n|---:|---:|---:|---:|---:|\n");
+    std::printf("\nTime per analysis, all kinds (ms of wall clock; mean, 95th percentile and slowest of all trials)\n\n"
+                "| chars/position | period search | 95th percentile | slowest | key search | 95th percentile | slowest |\n"
+                "|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t c = 0; c < charactersPerPosition.size(); ++c) {
         Tally period, key;
         for (const KindFigures& figures : all) {
             period.add(figures.period[c]);
             key.add(figures.key[c]);
         }
-        std::printf("| %d | %.1f | %.1f | %.1f | %.1f |\n", charactersPerPosition[c], period.meanMs(), period.slowest,
-                    key.meanMs(), key.slowest);
+        std::printf("| %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n", charactersPerPosition[c], period.meanMs(),
+                    period.percentile95(), period.slowest, key.meanMs(), key.percentile95(), key.slowest);
     }
 }
 

@@ -42,9 +42,11 @@ struct Tally {
     // the analysis itself costs.
     double processorMilliseconds = 0;
     double slowestProcessor = 0;
+    std::vector<double> times; // wall clock of every trial
     void add(bool hit, double ms, double processorMs = 0)
     {
         ++trials;
+        times.push_back(ms);
         hits += hit ? 1 : 0;
         milliseconds += ms;
         slowest = std::max(slowest, ms);
@@ -55,6 +57,7 @@ struct Tally {
     {
         trials += other.trials;
         hits += other.hits;
+        times.insert(times.end(), other.times.begin(), other.times.end());
         milliseconds += other.milliseconds;
         slowest = std::max(slowest, other.slowest);
         searchMisses += other.searchMisses;
@@ -63,6 +66,16 @@ struct Tally {
     }
     double share() const { return trials ? 100.0 * hits / trials : 0.0; }
     double meanMs() const { return trials ? milliseconds / trials : 0.0; }
+    // The time that 95% of the trials took at most (nearest rank).
+    double percentile95() const
+    {
+        if (times.empty())
+            return 0.0;
+        std::vector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t rank = (sorted.size() * 95 + 99) / 100;
+        return sorted[std::max<std::size_t>(rank, 1) - 1];
+    }
     double meanProcessorMs() const { return trials ? processorMilliseconds / trials : 0.0; }
 };
 

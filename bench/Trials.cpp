@@ -277,7 +277,7 @@ Tally keysOnly(Bench& bench, const Options& options, int perPosition, const Shif
             ms = msSince(timer);
             tally.add(found, ms);
             if (!found) {
-                KeyRefiner refiner(bench.model, cipher, period);
+                KeyRefiner refiner(bench.model, cipher, KeyShape(period));
                 tally.searchMisses += refiner.score(key) > refiner.score(got) ? 1 : 0;
             }
         }

@@ -18,7 +18,7 @@
 //
 // Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--periods C] [--kind NAME]
 //                           [--without triple|pairs|refiner|beam|mirror]... [--ablation on]
-//                           [--budget MS] [--times on] [--cribs on] [--doubled on]
+//                           [--budget CHARACTERS] [--times on] [--cribs on] [--doubled on]
 // N trials for each period and each number of characters per key position;
 // --keys C runs only the key trials at C characters per key position and
 // counts the misses where the right key reads better than the answer;
@@ -26,8 +26,8 @@
 // and tells each miss;
 // --kind measures on that kind alone; --without leaves a part of the key
 // search out; --ablation on prints only the table of the key search with
-// each part left out in turn; --budget sets the key search's time budget
-// (ShiftSuggester::defaultTimeBudget unless given); --times on prints only
+// each part left out in turn; --budget sets the key search's work budget in
+// characters scored (-1: none; ShiftSuggester::defaultLimits() unless given); --times on prints only
 // the time of Suggest Shifts and of a crib placed under every period over
 // message lengths, --cribs on only the crib trials and --doubled on only the
 // doubled-key trials (both together: the two).
@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
         Bench bench(textOfKind[k], counts, options);
         if (options.ablation) {
             for (std::size_t a = 0; a < ablations.size(); ++a) {
-                const ShiftSuggester suggester(bench.model, ablations[a].second, options.budget);
+                const ShiftSuggester suggester(bench.model, ablations[a].second, SearchLimits{options.budget});
                 for (std::size_t c = 0; c < ablationLengths.size(); ++c)
                     ablationTallies[a][c].add(keysOnly(bench, options, ablationLengths[c], suggester));
             }

@@ -6,6 +6,7 @@
 
 #include "CodePage.h"
 #include "DigitKey.h"
+#include "DoubledKey.h"
 #include "LinePrinter.h"
 
 #include <algorithm>
@@ -43,14 +44,8 @@ const QString& CipherTool::decipherPrompt()
 
 std::optional<QByteArray> CipherTool::keyOf(const QString& answer, bool doubleKey)
 {
-    QString key = answer;
-    if (doubleKey) {
-        QString reversed = answer;
-        std::reverse(reversed.begin(), reversed.end());
-        key += reversed;
-    }
     // Characters beyond the longest key are neither checked nor used.
-    key.truncate(DigitKey::kLongestPeriod);
+    QString key = doubleKey ? DoubledKey::of(answer) : answer.left(DigitKey::kLongestPeriod);
     QByteArray bytes;
     for (QChar ch : key) {
         const auto code = CodePage::codeOfChar(ch);

@@ -9,10 +9,10 @@
 
 namespace CipherSolver {
 
-Solution solve(const QByteArray& cipherText)
+Solution solve(const QByteArray& cipherText, SearchLimits limits)
 {
     Solution solution;
-    solution.ranking = PeriodFinder().rank(cipherText);
+    solution.ranking = PeriodFinder(EnglishModel::standard(), limits).rank(cipherText);
     if (solution.ranking.isEmpty()) {
         solution.refusal = QStringLiteral("the text is empty, so there is nothing to analyse.");
         return solution;
@@ -23,7 +23,12 @@ Solution solve(const QByteArray& cipherText)
     QByteArray text = cipherText;
     for (int step = 0; step < best.decodeSteps; ++step)
         text = Transposition::decode(text);
-    solution.shifts = ShiftSuggester().suggest(text, best.period);
+    const ShiftSuggester::Suggestion suggestion
+        = ShiftSuggester(EnglishModel::standard(), {}, limits).best(text, best.period);
+    solution.shifts = suggestion.shifts;
+    solution.mirrored = suggestion.mirrored;
+    solution.halfLength = suggestion.halfLength;
+    solution.paddingDots = suggestion.paddingDots;
     for (int shift : solution.shifts)
         solution.key += char('0' + shift);
     const DigitKey::Outcome outcome = DigitKey::decipher(text, solution.shifts);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PeriodScore.h"
+#include "ShiftSuggester.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,6 +17,9 @@ struct Solution {
     int period = 0;
     int decodeSteps = 0;
     QList<int> shifts;   // one per key position, 0 to 9
+    bool mirrored = false; // the key is a doubled one of halfLength digits (ShiftSuggester::Suggestion)
+    int halfLength = 0;
+    int paddingDots = 0;   // the last characters read as the cipher tool's padding
     QByteArray key;      // the shifts as digits
     QByteArray plainText;
     QString refusal;     // why there is no plain text; empty when there is
@@ -23,6 +27,8 @@ struct Solution {
 
 namespace CipherSolver {
 
-Solution solve(const QByteArray& cipherText);
+// The period ranking and the key search, each on every core; the same
+// text and limits give the same solution on any machine.
+Solution solve(const QByteArray& cipherText, SearchLimits limits = ShiftSuggester::defaultLimits());
 
 }

@@ -5,6 +5,7 @@
 #include "CribPlacer.h"
 #include "DigitKey.h"
 #include "EnglishPassage.h"
+#include "ParallelWork.h"
 
 #include <QTest>
 
@@ -38,6 +39,9 @@ private slots:
     void placesOnlyWhereShiftsFit();
     void rightPlaceAndKeyComeFirst_data();
     void rightPlaceAndKeyComeFirst();
+    void everyPlaceDeciphersTheCrib_data();
+    void everyPlaceDeciphersTheCrib();
+    void cancelledPlacingGivesNoPlaces();
     void shortCribUnderEveryPeriodEndsSoon();
     void longMessageCostsAboutWhatItsStartCosts();
 };
@@ -102,6 +106,55 @@ void CribPlacerTest::rightPlaceAndKeyComeFirst()
     QCOMPARE(places.first().position, qsizetype(5));
     QCOMPARE(places.first().period, int(shifts.size()));
     QCOMPARE(places.first().shifts, shifts);
+}
+
+void CribPlacerTest::everyPlaceDeciphersTheCrib_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("crib");
+    // Under period 1 the crib fixes the whole key, and no other start is left.
+    QTest::newRow("short message, every period") << QByteArray("Meet me at the old mill") << QByteArray("the");
+    QTest::newRow("1,000 characters, every period") << englishPassage().left(1000) << QByteArray("the");
+}
+
+// Each place names a whole key of its period that deciphers the crib where
+// it is placed, the places come best first, and sharing the work among
+// threads changes none of them.
+void CribPlacerTest::everyPlaceDeciphersTheCrib()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, crib);
+    const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues("9081726354")).text;
+    const QList<CribPlace> places = CribPlacer().place(cipher, crib, everyPeriod(), 20);
+    QCOMPARE(places.size(), 20);
+    for (qsizetype k = 0; k < places.size(); ++k) {
+        const CribPlace& place = places[k];
+        QCOMPARE(place.shifts.size(), place.period);
+        const DigitKey::Outcome deciphered = DigitKey::decipher(cipher, place.shifts);
+        QVERIFY(deciphered.ok());
+        QCOMPARE(deciphered.text.mid(place.position, crib.size()), crib);
+        if (k > 0)
+            QVERIFY(places[k - 1].score >= place.score);
+    }
+    setParallelThreads(1);
+    const QList<CribPlace> oneThread = CribPlacer().place(cipher, crib, everyPeriod(), 20);
+    setParallelThreads(0);
+    QCOMPARE(oneThread.size(), places.size());
+    for (qsizetype k = 0; k < places.size(); ++k) {
+        QCOMPARE(oneThread[k].position, places[k].position);
+        QCOMPARE(oneThread[k].period, places[k].period);
+        QCOMPARE(oneThread[k].shifts, places[k].shifts);
+        QCOMPARE(oneThread[k].score, places[k].score);
+    }
+}
+
+void CribPlacerTest::cancelledPlacingGivesNoPlaces()
+{
+    const QByteArray cipher = DigitKey::encipher(englishPassage().left(1000), DigitKey::shiftValues("9081726354")).text;
+    const std::atomic<bool> cancelled{true};
+    QVERIFY(CribPlacer(EnglishModel::standard(), {SearchLimits::unlimited, &cancelled})
+                .place(cipher, "the", everyPeriod(), 20)
+                .isEmpty());
 }
 
 // A word of three letters fits thousands of places under the 57 periods of a

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DigitKey.h"
-#include "ShiftLattice.h"
-#include "TripleLattice.h"
+#include "KeyShape.h"
+#include "RingSearch.h"
 
 #include <QTest>
 
@@ -12,27 +12,26 @@
 #include <cmath>
 #include <limits>
 
-// The lattices find the best key exactly, and the pair lattice sums over the
-// keys exactly: on texts small enough to try every key, no key reads better
-// than the one they name, and the mean likelihood of every key is the one
-// the pair lattice gives.
+// The ring search is exact: on texts small enough to try every key of a
+// shape, no key reads better than the one it names, and the likelihood it
+// sums over the keys is the mean over every key, under either context.
 class ExactSearchTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void latticeKeyIsTheBestOfEveryKey_data();
-    void latticeKeyIsTheBestOfEveryKey();
-    void pairEvidenceIsTheMeanOverEveryKey_data() { latticeKeyIsTheBestOfEveryKey_data(); }
-    void pairEvidenceIsTheMeanOverEveryKey();
+    void bestKeyIsTheBestOfEveryKey_data();
+    void bestKeyIsTheBestOfEveryKey();
+    void evidenceIsTheMeanOverEveryKey_data() { bestKeyIsTheBestOfEveryKey_data(); }
+    void evidenceIsTheMeanOverEveryKey();
 };
 
 namespace {
 
 constexpr float everyShift = std::numeric_limits<float>::infinity();
 
-// What the lattices maximise: the first character alone, the second after
-// the first, each later one after one (pairs) or two (triples) before it.
-double score(const QByteArray& cipher, const QList<int>& key, bool triples)
+// What the search scores: the first character alone, the second after the
+// first, each later one after the context before it.
+double score(const QByteArray& cipher, const QList<int>& key, int context)
 {
     const EnglishModel& model = EnglishModel::standard();
     std::vector<int> plain;
@@ -40,75 +39,107 @@ double score(const QByteArray& cipher, const QList<int>& key, bool triples)
         plain.push_back(int(uchar(cipher[i])) - key[i % key.size()]);
     double total = model.single(plain[0]);
     for (std::size_t i = 1; i < plain.size(); ++i)
-        total += triples && i >= 2 ? model.triple(plain[i - 2], plain[i - 1], plain[i]) : model.next(plain[i - 1], plain[i]);
+        total += context == 2 && i >= 2 ? model.triple(plain[i - 2], plain[i - 1], plain[i])
+                                        : model.next(plain[i - 1], plain[i]);
     return total;
 }
 
-// The score of every key of the period, in the order of the numbers they spell.
-std::vector<double> everyKeysScore(const QByteArray& cipher, int period, bool triples)
+// The score of every key of the shape.
+std::vector<double> everyKeysScore(const QByteArray& cipher, const KeyShape& shape, int context)
 {
     std::vector<double> scores;
-    const int keys = int(std::pow(10, period));
-    for (int number = 0; number < keys; ++number) {
-        QList<int> key;
-        for (int k = 0, rest = number; k < period; ++k, rest /= 10)
-            key.append(rest % 10);
-        scores.push_back(score(cipher, key, triples));
+    std::vector<int> shifts(shape.unknownCount(), 0);
+    for (int unknown = 0; unknown < shape.unknownCount(); ++unknown)
+        shifts[unknown] = std::max(shape.fixedShift(unknown), 0);
+    while (true) {
+        scores.push_back(score(cipher, shape.keyOf(shifts), context));
+        int unknown = 0;
+        while (unknown < shape.unknownCount() && (shape.isFixed(unknown) || ++shifts[unknown] == DigitKey::kShiftCount)) {
+            if (!shape.isFixed(unknown))
+                shifts[unknown] = 0;
+            ++unknown;
+        }
+        if (unknown == shape.unknownCount())
+            return scores;
     }
-    return scores;
 }
 
-double bruteForceBest(const QByteArray& cipher, int period, bool triples)
+KeyShape withFixed(int period, const std::vector<std::pair<int, int>>& fixed)
 {
-    const std::vector<double> scores = everyKeysScore(cipher, period, triples);
-    return *std::max_element(scores.begin(), scores.end());
-}
-
-// The log of the mean likelihood over every key: each key equally likely.
-double bruteForceEvidence(const QByteArray& cipher, int period)
-{
-    const std::vector<double> scores = everyKeysScore(cipher, period, false);
-    const double best = *std::max_element(scores.begin(), scores.end());
-    double sum = 0;
-    for (double score : scores)
-        sum += std::exp(score - best);
-    return best + std::log(sum / double(scores.size()));
+    KeyShape shape(period);
+    for (const auto& [position, shift] : fixed)
+        shape.fix(position, shift);
+    return shape;
 }
 
 }
 
-void ExactSearchTest::latticeKeyIsTheBestOfEveryKey_data()
+void ExactSearchTest::bestKeyIsTheBestOfEveryKey_data()
 {
     QTest::addColumn<QByteArray>("plain");
     QTest::addColumn<QByteArray>("key");
-    QTest::newRow("period 3, words") << QByteArray("the cat sat") << QByteArray("507");
-    QTest::newRow("period 4, line break") << QByteArray("Yes.\r\nNo!") << QByteArray("9120");
-    QTest::newRow("period 4, fewer characters than two turns") << QByteArray("quiet") << QByteArray("3388");
+    QTest::addColumn<KeyShape>("shape");
+    QTest::newRow("period 1") << QByteArray("Noon!") << QByteArray("6") << KeyShape(1);
+    QTest::newRow("period 2, fewer positions than the context") << QByteArray("ok, go") << QByteArray("38")
+                                                                 << KeyShape(2);
+    QTest::newRow("period 3, words") << QByteArray("the cat sat") << QByteArray("507") << KeyShape(3);
+    QTest::newRow("period 4, line break") << QByteArray("Yes.\r\nNo!") << QByteArray("9120") << KeyShape(4);
+    QTest::newRow("period 4, fewer characters than two turns") << QByteArray("quiet") << QByteArray("3388")
+                                                                << KeyShape(4);
+    QTest::newRow("doubled key of 3 digits") << QByteArray("Yes.\r\nNo, not me!") << QByteArray("912219")
+                                             << KeyShape::doubled(6, 3);
+    QTest::newRow("doubled key of 5 digits cut at 7")
+        << QByteArray("quiet river, old mill") << QByteArray("3805555") << KeyShape::doubled(7, 5);
+    QTest::newRow("two shifts known, in the middle of the ring")
+        << QByteArray("the sheep waited there") << QByteArray("21479") << withFixed(5, {{2, 4}, {3, 7}});
+    QTest::newRow("the last shift known, closing the ring")
+        << QByteArray("a cat, a hat. Yes!") << QByteArray("50719") << withFixed(5, {{4, 9}});
 }
 
-void ExactSearchTest::latticeKeyIsTheBestOfEveryKey()
+void ExactSearchTest::bestKeyIsTheBestOfEveryKey()
 {
     QFETCH(QByteArray, plain);
     QFETCH(QByteArray, key);
+    QFETCH(KeyShape, shape);
     const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
-    const int period = int(key.size());
-    const EnglishModel& model = EnglishModel::standard();
-    const QList<int> pairKey = ShiftLattice(model, cipher, period, everyShift).bestShifts();
-    const QList<int> tripleKey = TripleLattice(model, cipher, period, everyShift).bestShifts();
-    QCOMPARE(score(cipher, pairKey, false), bruteForceBest(cipher, period, false));
-    QCOMPARE(score(cipher, tripleKey, true), bruteForceBest(cipher, period, true));
+    for (int context : {1, 2}) {
+        const RingSearch::Best found = RingSearch(EnglishModel::standard(), cipher, shape, everyShift, context).best();
+        const std::vector<double> scores = everyKeysScore(cipher, shape, context);
+        const double best = *std::max_element(scores.begin(), scores.end());
+        QVERIFY2(shape.fits(found.key), qPrintable(QStringLiteral("context %1").arg(context)));
+        QVERIFY2(std::abs(score(cipher, found.key, context) - best) < 1e-3,
+                 qPrintable(QStringLiteral("context %1: the key found scores %2, the best of every key %3")
+                                .arg(context)
+                                .arg(score(cipher, found.key, context))
+                                .arg(best)));
+        QVERIFY(std::abs(found.score - best) < 1e-3);
+    }
 }
 
-void ExactSearchTest::pairEvidenceIsTheMeanOverEveryKey()
+// The log of the mean likelihood over every key (each equally likely), on
+// the model's scores and on scores weighed by one half.
+void ExactSearchTest::evidenceIsTheMeanOverEveryKey()
 {
     QFETCH(QByteArray, plain);
     QFETCH(QByteArray, key);
+    QFETCH(KeyShape, shape);
     const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
-    const int period = int(key.size());
-    const EnglishModel& model = EnglishModel::standard();
-    const double pairs = ShiftLattice(model, cipher, period, everyShift).logEvidence();
-    // The lattice adds its scores in single precision.
-    QVERIFY2(std::abs(pairs - bruteForceEvidence(cipher, period)) < 1e-3, qPrintable(QString::number(pairs)));
+    for (int context : {1, 2}) {
+        const std::vector<double> scores = everyKeysScore(cipher, shape, context);
+        for (float weight : {1.0f, 0.5f}) {
+            const double top = *std::max_element(scores.begin(), scores.end()) * weight;
+            double sum = 0;
+            for (double s : scores)
+                sum += std::exp(s * weight - top);
+            const double expected = top + std::log(sum / double(scores.size()));
+            const double found
+                = RingSearch(EnglishModel::standard(), cipher, shape, everyShift, context, weight).logEvidence();
+            // The search adds its scores in single precision.
+            QVERIFY2(std::abs(found - expected) < 2e-3,
+                     qPrintable(QStringLiteral("context %1, weight %2: %3 against %4")
+                                    .arg(context).arg(weight).arg(found).arg(expected)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(ExactSearchTest)

@@ -18,7 +18,7 @@ private slots:
     void neverLowersTheScore_data();
     void neverLowersTheScore();
     void keepsFixedAndMirroredPositions();
-    void stopsWhenTheDeadlineHasPassed();
+    void stopsWhenTheBudgetIsSpent();
     void changedScoreEqualsTheWholeScore_data();
     void changedScoreEqualsTheWholeScore();
 };
@@ -55,7 +55,7 @@ void KeyRefinerTest::neverLowersTheScore()
     std::mt19937 random(period);
     const QByteArray plain = englishPassage().mid(200, length);
     const QByteArray cipher = DigitKey::encipher(plain, randomKey(random, period)).text;
-    KeyRefiner refiner(EnglishModel::standard(), cipher, period);
+    KeyRefiner refiner(EnglishModel::standard(), cipher, KeyShape(period));
     for (int start = 0; start < 12; ++start) {
         const QList<int> from = randomKey(random, period);
         const double startScore = refiner.score(from);
@@ -72,32 +72,36 @@ void KeyRefinerTest::neverLowersTheScore()
     }
 }
 
+// From a start of zeros the refiner must do the work: a fixed position
+// keeps its (here wrong) shift while the others come out right, and the
+// positions of a doubled key move together to the right key.
 void KeyRefinerTest::keepsFixedAndMirroredPositions()
 {
     const QList<int> key = DigitKey::shiftValues("31415926");
-    const QByteArray cipher = DigitKey::encipher(englishPassage().left(24), key).text;
-    KeyRefiner refiner(EnglishModel::standard(), cipher, 8);
-    refiner.setFixed({true, false, false, false, false, false, false, true});
-    const QList<int> fixedEnds = refiner.refined({9, 0, 0, 0, 0, 0, 0, 9});
-    QCOMPARE(fixedEnds.first(), 9);
-    QCOMPARE(fixedEnds.last(), 9);
+    const QByteArray cipher = DigitKey::encipher(englishPassage().left(48), key).text;
+    KeyShape fixedEnds(8);
+    fixedEnds.fix(0, 9);
+    fixedEnds.fix(7, 9);
+    const QList<int> refined = KeyRefiner(EnglishModel::standard(), cipher, fixedEnds).refined(QList<int>(8, 0));
+    QCOMPARE(refined, QList<int>({9, 1, 4, 1, 5, 9, 2, 9}));
 
-    refiner.setFixed(std::vector<bool>(8, false));
-    refiner.setMirror(4);
-    const QList<int> mirrored = refiner.refined(QList<int>(8, 0));
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(mirrored[i], mirrored[7 - i]);
+    const QList<int> doubled = DigitKey::shiftValues("31411413");
+    const QByteArray doubledCipher = DigitKey::encipher(englishPassage().left(24), doubled).text;
+    KeyRefiner mirrored(EnglishModel::standard(), doubledCipher, KeyShape::doubled(8, 4));
+    QCOMPARE(mirrored.refined(QList<int>(8, 0)), doubled);
 }
 
-void KeyRefinerTest::stopsWhenTheDeadlineHasPassed()
+// A spent budget or a cancelled search leaves the start as it is.
+void KeyRefinerTest::stopsWhenTheBudgetIsSpent()
 {
     const QList<int> key = DigitKey::shiftValues("2718281828459");
     const QByteArray cipher = DigitKey::encipher(englishPassage().left(26), key).text;
-    KeyRefiner refiner(EnglishModel::standard(), cipher, 13);
+    KeyRefiner refiner(EnglishModel::standard(), cipher, KeyShape(13));
     const QList<int> start(13, 0);
     QVERIFY(refiner.refined(start) != start);
-    refiner.setDeadline(QDeadlineTimer(0));
-    QCOMPARE(refiner.refined(start), start);
+    QCOMPARE(refiner.refined(start, WorkBudget(0, nullptr)), start);
+    const std::atomic<bool> cancelled{true};
+    QCOMPARE(refiner.refined(start, WorkBudget(SearchLimits::unlimited, &cancelled)), start);
 }
 
 void KeyRefinerTest::changedScoreEqualsTheWholeScore_data()
@@ -118,7 +122,7 @@ void KeyRefinerTest::changedScoreEqualsTheWholeScore()
     QFETCH(int, length);
     std::mt19937 random(period + length);
     const QByteArray cipher = DigitKey::encipher(englishPassage().mid(100, length), randomKey(random, period)).text;
-    KeyRefiner refiner(EnglishModel::standard(), cipher, period);
+    KeyRefiner refiner(EnglishModel::standard(), cipher, KeyShape(period));
     std::bernoulli_distribution marked(0.3);
     for (int trial = 0; trial < 20; ++trial) {
         const QList<int> base = randomKey(random, period);

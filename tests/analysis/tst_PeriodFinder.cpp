@@ -19,6 +19,8 @@ private slots:
     void findsPeriodOfShortUnusualTexts_data();
     void findsPeriodOfShortUnusualTexts();
     void ranksEveryPeriodOnce();
+    void findsPeriodOfPaddedMessages_data();
+    void findsPeriodOfPaddedMessages();
     void shortTexts();
 };
 
@@ -68,7 +70,6 @@ void PeriodFinderTest::ranksEveryPeriodOnce()
     for (qsizetype i = 0; i < ranking.size(); ++i) {
         periods.insert(ranking[i].period);
         QCOMPARE(ranking[i].decodeSteps, 0);
-        QVERIFY(ranking[i].score >= 0);
         if (i > 0)
             QVERIFY(ranking[i - 1].score >= ranking[i].score);
     }
@@ -76,7 +77,33 @@ void PeriodFinderTest::ranksEveryPeriodOnce()
     QCOMPARE(*std::min_element(periods.begin(), periods.end()), 1);
     QCOMPARE(*std::max_element(periods.begin(), periods.end()), DigitKey::kLongestPeriod);
     QCOMPARE(ranking.first().period, 5);
-    QVERIFY(ranking.first().score > 0);
+    // Bits per character above the weakest period: the weakest scores 0, and
+    // English under its own key reads a few bits per character better (5.8
+    // here), not a total over the text's 1,074 characters.
+    QCOMPARE(ranking.last().score, 0.0);
+    QVERIFY2(ranking.first().score > 1 && ranking.first().score < 8, qPrintable(QString::number(ranking.first().score)));
+}
+
+// The cipher tool pads a plain text shorter than 64 characters with dots to
+// 64; the dots fit the right period and its multiples alone.
+void PeriodFinderTest::findsPeriodOfPaddedMessages_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("key");
+    QTest::newRow("34 characters, 4 digits") << QByteArray("Meet me at the old bridge at noon.") << QByteArray("2718");
+    QTest::newRow("20 characters, 8 digits") << QByteArray("Send more men today.") << QByteArray("31415926");
+    QTest::newRow("40 characters, 16 digits") << QByteArray("The ship leaves at dawn from the north q")
+                                              << QByteArray("3129842765112398");
+}
+
+void PeriodFinderTest::findsPeriodOfPaddedMessages()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, key);
+    const QByteArray padded = plain + QByteArray(64 - plain.size(), '.');
+    const QList<PeriodScore> ranking = PeriodFinder().rank(DigitKey::encipher(padded, DigitKey::shiftValues(key)).text);
+    QCOMPARE(ranking.first().period, int(key.size()));
+    QCOMPARE(ranking.first().decodeSteps, 0);
 }
 
 // Writing unlike the model's prose, 64 characters under keys of 12 to 38

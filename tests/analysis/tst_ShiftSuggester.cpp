@@ -4,12 +4,17 @@
 
 #include "DigitKey.h"
 #include "EnglishPassage.h"
+#include "DoubledKey.h"
+#include "ParallelWork.h"
 #include "ShiftSuggester.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 class ShiftSuggesterTest : public QObject {
     Q_OBJECT
@@ -24,8 +29,10 @@ private slots:
     void edges();
     void keysLowerNoCodeBelowZero_data();
     void keysLowerNoCodeBelowZero();
-    void timeBudgetIsHonoured();
-    void doubledKeyWithinItsTime();
+    void workBudgetIsHonoured();
+    void sameKeysWhenEveryCoreIsBusy();
+    void breaksPaddedMessages_data();
+    void breaksPaddedMessages();
 };
 
 void ShiftSuggesterTest::recoversKey_data()
@@ -85,28 +92,7 @@ namespace {
 
 QList<int> doubledKey(const QByteArray& digits)
 {
-    QByteArray key = digits;
-    for (qsizetype i = digits.size() - 1; i >= 0; --i)
-        key += digits[i];
-    return DigitKey::shiftValues(key.left(DigitKey::kLongestPeriod));
-}
-
-// Processor time of this thread for one suggestion, the least of three
-// tries: a loaded machine only ever adds to it.
-double processorMilliseconds(const ShiftSuggester& suggester, const QByteArray& cipher, int period,
-                             ShiftSuggester::Suggestion& best)
-{
-    double least = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        timespec start{};
-        timespec end{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-        best = suggester.best(cipher, period);
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-        const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
-        least = attempt == 0 ? ms : std::min(least, ms);
-    }
-    return least;
+    return DoubledKey::of(DigitKey::shiftValues(digits));
 }
 
 }
@@ -127,7 +113,7 @@ void ShiftSuggesterTest::mirroredSearchFindsWhatTheFreeOneMisses()
     const int period = int(shifts.size());
     const QByteArray cipher = DigitKey::encipher(englishPassage().left(period), shifts).text;
     const EnglishModel& model = EnglishModel::standard();
-    const std::chrono::milliseconds unlimited(-1);
+    const SearchLimits unlimited;
     KeySearchParts freeOnly;
     freeOnly.mirrored = false;
     QVERIFY(ShiftSuggester(model, freeOnly, unlimited).suggest(cipher, period) != shifts);
@@ -176,58 +162,104 @@ void ShiftSuggesterTest::keysLowerNoCodeBelowZero()
 }
 
 // 2 characters per key position under a key of 57 digits takes the longest
-// search there is; with a budget it ends in the budget and the few
-// milliseconds of the lattices, which always run in full.
-void ShiftSuggesterTest::timeBudgetIsHonoured()
+// search there is; a budget of work ends it with the best key so far, the
+// exact search's key when nothing may be refined.
+void ShiftSuggesterTest::workBudgetIsHonoured()
 {
-    using std::chrono::milliseconds;
     const QList<int> shifts = DigitKey::shiftValues("905172638491027364518293746501928374650192837465019283745");
     const QByteArray cipher = DigitKey::encipher(englishPassage().left(114), shifts).text;
     const EnglishModel& model = EnglishModel::standard();
-    ShiftSuggester::Suggestion lattices;
-    const double latticeMs = processorMilliseconds(ShiftSuggester(model, {}, milliseconds(0)), cipher, 57, lattices);
-    ShiftSuggester::Suggestion unlimited;
-    const double unlimitedMs = processorMilliseconds(ShiftSuggester(model, {}, milliseconds(-1)), cipher, 57, unlimited);
-    constexpr qint64 budget = 5;
-    ShiftSuggester::Suggestion budgeted;
-    const double budgetedMs =
-        processorMilliseconds(ShiftSuggester(model, {}, milliseconds(budget)), cipher, 57, budgeted);
-    QCOMPARE(lattices.shifts.size(), 57);
-    QCOMPARE(budgeted.shifts.size(), 57);
-    QCOMPARE(unlimited.shifts, shifts);
-    QVERIFY(lattices.shifts != shifts); // the search after the lattices is what the budget cuts
-    QVERIFY2(budgetedMs <= double(budget) + 2 * latticeMs + 25,
-             qPrintable(QStringLiteral("%1 ms with a budget of %2 ms; lattices %3 ms, no limit %4 ms")
-                            .arg(budgetedMs).arg(budget).arg(latticeMs).arg(unlimitedMs)));
+    const QList<int> unlimited = ShiftSuggester(model, {}, SearchLimits{}).suggest(cipher, 57);
+    const QList<int> none = ShiftSuggester(model, {}, SearchLimits{0}).suggest(cipher, 57);
+    QCOMPARE(unlimited, shifts);
+    QCOMPARE(none.size(), 57);
+    QVERIFY(none != shifts); // the refinement is what the budget cuts
+    QCOMPARE(ShiftSuggester().suggest(cipher, 57), shifts); // the programs' budget lets it end
+    const std::atomic<bool> cancelled{true};
+    QCOMPARE(ShiftSuggester(model, {}, SearchLimits{SearchLimits::unlimited, &cancelled}).suggest(cipher, 57), none);
 }
 
-// The search over mirrored keys comes before the time budget is looked at,
-// so nothing cuts it. At the longest period, with its 28 mirror axes, it
-// costs a few times the lattices of the free search (about 6 here), not a
-// multiple that would leave the budget no room; and the whole answer ends
-// within the budget and that uncut part. Both are set against figures
-// taken in the same run, since a shared test machine can be several times
-// slower than an idle one; the benchmark reports the time itself.
-void ShiftSuggesterTest::doubledKeyWithinItsTime()
+namespace {
+
+// Keeps every core busy while it lives.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (unsigned k = 0; k < std::max(2u, std::thread::hardware_concurrency()); ++k) {
+            m_threads.emplace_back([this] {
+                volatile unsigned long spin = 0;
+                while (!m_stop.load(std::memory_order_relaxed))
+                    spin = spin + 1;
+            });
+        }
+    }
+    ~BusyCores()
+    {
+        m_stop = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
+
+}
+
+// The answer depends on the message, the period and the budget alone: not on
+// how busy the machine is, nor on how many threads share the work. The
+// budgets cut the searches at different points.
+void ShiftSuggesterTest::sameKeysWhenEveryCoreIsBusy()
 {
-    using std::chrono::milliseconds;
-    const QList<int> shifts = doubledKey("3141592653589793238462643383279");
-    const QByteArray cipher = DigitKey::encipher(englishPassage().mid(200, 114), shifts).text;
+    const QList<int> shifts = DigitKey::shiftValues("905172638491027364518293746501928374650192837465019283745");
+    const QByteArray cipher = DigitKey::encipher(englishPassage().mid(300, 114), shifts).text;
     const EnglishModel& model = EnglishModel::standard();
-    constexpr int period = DigitKey::kLongestPeriod;
-    KeySearchParts freeOnly;
-    freeOnly.mirrored = false;
-    ShiftSuggester::Suggestion best;
-    const double latticeMs = processorMilliseconds(ShiftSuggester(model, freeOnly, milliseconds(0)), cipher, period, best);
-    const double uncutMs = processorMilliseconds(ShiftSuggester(model, {}, milliseconds(0)), cipher, period, best);
-    const double wholeMs = processorMilliseconds(ShiftSuggester(), cipher, period, best);
-    const double budget = double(ShiftSuggester::defaultTimeBudget.count());
-    const QString figures = QStringLiteral("%1 ms in all, %2 ms of it beyond any budget, free lattices %3 ms")
-                                .arg(wholeMs).arg(uncutMs).arg(latticeMs);
-    QVERIFY2(uncutMs <= 12 * latticeMs, qPrintable(figures));
-    QVERIFY2(wholeMs <= budget + 2 * uncutMs + 25, qPrintable(figures));
+    const QList<qint64> budgets = {0, 20'000, 100'000, 400'000, ShiftSuggester::defaultLimits().characters};
+    const auto keys = [&] {
+        QList<QList<int>> found;
+        for (qint64 budget : budgets)
+            found << ShiftSuggester(model, {}, SearchLimits{budget}).suggest(cipher, 57);
+        return found;
+    };
+    const QList<QList<int>> idle = keys();
+    QCOMPARE(QSet<QList<int>>(idle.begin(), idle.end()).size() > 1, true); // the budgets do cut
+    QList<QList<int>> busy;
+    {
+        const BusyCores load;
+        busy = keys();
+    }
+    QCOMPARE(busy, idle);
+    setParallelThreads(1);
+    const QList<QList<int>> oneThread = keys();
+    setParallelThreads(0);
+    QCOMPARE(oneThread, idle);
+}
+
+// The cipher tool pads a plain text shorter than 64 characters with dots to
+// 64: the dots fix the key positions they fall on.
+void ShiftSuggesterTest::breaksPaddedMessages_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("key");
+    QTest::newRow("34 characters, 4 digits") << QByteArray("Meet me at the old bridge at noon.") << QByteArray("2718");
+    QTest::newRow("20 characters, 8 digits") << QByteArray("Send more men today.") << QByteArray("31415926");
+    QTest::newRow("40 characters, 16 digits") << QByteArray("The ship leaves at dawn from the north q")
+                                              << QByteArray("3129842765112398");
+    QTest::newRow("20 characters, 16 digits") << QByteArray("Bring the red file. ") << QByteArray("9081726354453627");
+}
+
+void ShiftSuggesterTest::breaksPaddedMessages()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, key);
+    const QByteArray padded = plain + QByteArray(64 - plain.size(), '.');
+    const QList<int> shifts = DigitKey::shiftValues(key);
+    const QByteArray cipher = DigitKey::encipher(padded, shifts).text;
+    const ShiftSuggester::Suggestion best = ShiftSuggester().best(cipher, int(shifts.size()));
     QCOMPARE(best.shifts, shifts);
-    QVERIFY(best.mirrored);
+    QVERIFY(best.paddingDots >= 64 - plain.size());
 }
 
 QTEST_GUILESS_MAIN(ShiftSuggesterTest)

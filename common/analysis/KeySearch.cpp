@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "KeySearch.h"
+
+#include "KeyBeam.h"
+#include "KeyRefiner.h"
+#include "KeySearchPlan.h"
+#include "KeySearchTuning.h"
+#include "ParallelWork.h"
+#include "RingSearch.h"
+
+#include <vector>
+
+using namespace KeySearchTuning;
+
+KeySearch::KeySearch(const EnglishModel& model, QByteArrayView text, KeySearchParts parts, SearchLimits limits)
+    : m_model(model)
+    , m_text(text)
+    , m_parts(parts)
+    , m_limits(limits)
+{
+}
+
+QList<QList<int>> KeySearch::freeStarts(int period) const
+{
+    const KeyShape free(period);
+    const float margin = candidateMarginFor(m_text.size(), period);
+    QList<QList<int>> starts;
+    if (period >= 3)
+        starts << RingSearch(m_model, m_text, free, margin, 2).best().key;
+    if (m_text.size() < beamBelowPerPosition * period) {
+        const qint64 share = m_limits.characters < 0 ? SearchLimits::unlimited : m_limits.characters / (beamKeys + 1);
+        starts += KeyBeam(m_model, m_text, period).best(beamWidth, beamKeys, WorkBudget(share, m_limits.cancel));
+    }
+    return starts;
+}
+
+KeySearch::Key KeySearch::best(const KeyShape& shape, const QList<QList<int>>& furtherStarts) const
+{
+    const KeySearchPlan plan = KeySearchPlan::of(m_text.size(), shape, m_parts);
+    const float margin = candidateMarginFor(m_text.size(), shape.period());
+    // The starts come most promising first: on a tie the earlier one wins.
+    QList<QList<int>> starts;
+    if (plan.tripleRing)
+        starts << RingSearch(m_model, m_text, shape, margin, 2).best().key;
+    if (plan.pairRing)
+        starts << RingSearch(m_model, m_text, shape, margin, 1).best().key;
+    if (plan.beam) {
+        const qint64 share = m_limits.characters < 0 ? SearchLimits::unlimited : m_limits.characters / (beamKeys + 1);
+        starts += KeyBeam(m_model, m_text, shape.period()).best(beamWidth, beamKeys, WorkBudget(share, m_limits.cancel));
+    }
+    if (plan.freeStarts)
+        starts += freeStarts(shape.period());
+    return bestOf(shape, starts + furtherStarts);
+}
+
+KeySearch::Key KeySearch::bestOf(const KeyShape& shape, const QList<QList<int>>& starts) const
+{
+    const KeySearchPlan plan = KeySearchPlan::of(m_text.size(), shape, m_parts);
+    QList<QList<int>> unique;
+    for (const QList<int>& start : starts) {
+        const QList<int> fitted = shape.conformed(start);
+        if (!unique.contains(fitted))
+            unique << fitted;
+    }
+    if (unique.isEmpty())
+        return {};
+    const qint64 share = m_limits.characters < 0 ? SearchLimits::unlimited
+                                                 : m_limits.characters / std::max<qint64>(1, unique.size());
+    std::vector<Key> ends(unique.size());
+    forEachInParallel(int(unique.size()), [&](int k) {
+        KeyRefiner refiner(m_model, m_text, shape);
+        refiner.setPairMoves(plan.pairMoves);
+        const QList<int> end = plan.refine ? refiner.refined(unique[k], WorkBudget(share, m_limits.cancel)) : unique[k];
+        ends[k] = {end, refiner.score(end)};
+    });
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < ends.size(); ++k) {
+        if (ends[k].score > ends[best].score)
+            best = k;
+    }
+    return ends[best];
+}

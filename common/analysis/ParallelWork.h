@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <functional>
+
+// Runs work(0) to work(count - 1) on every core and returns when all are
+// done. Each call writes only its own result, so the caller reduces them in
+// their order and gets what one thread would. Called from inside such work,
+// it runs on the calling thread alone rather than start threads of its own.
+void forEachInParallel(int count, const std::function<void(int)>& work);
+
+// How many threads forEachInParallel() uses at most; 1 runs everything on
+// the calling thread (for measuring, and for the tests that compare).
+void setParallelThreads(int threads);
+int parallelThreads();

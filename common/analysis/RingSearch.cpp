@@ -1,0 +1,339 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "RingSearch.h"
+
+#include "LogSum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double minusInfinity = -std::numeric_limits<double>::infinity();
+
+// No particular combination of the held steps' candidates.
+constexpr std::ptrdiff_t anyHold = -1;
+
+}
+
+RingSearch::RingSearch(const EnglishModel& model, QByteArrayView text, const KeyShape& shape, float margin,
+                       int context, float weight)
+    : RingSearch(model, text, shape, shape.candidates(model, text, margin), context, weight)
+{
+}
+
+RingSearch::RingSearch(const EnglishModel& model, QByteArrayView text, const KeyShape& shape,
+                       std::vector<std::vector<int>> candidates, int context, float weight)
+    : m_model(model)
+    , m_text(text)
+    , m_shape(shape)
+    , m_context(std::clamp(context, 1, 2))
+    , m_weight(weight)
+    , m_steps(shape.unknownCount())
+    , m_holders(std::min(m_context, m_steps))
+{
+    if (m_steps == 0)
+        return;
+    orderSteps(shape);
+    m_candidates.resize(m_steps);
+    for (int step = 0; step < m_steps; ++step)
+        m_candidates[step] = std::move(candidates[m_unknownOfStep[step]]);
+    placeTerms();
+}
+
+// A key of unknowns of their own is turned so that it starts at its first
+// fixed position: the held steps then have one candidate each.
+void RingSearch::orderSteps(const KeyShape& shape)
+{
+    const int period = shape.period();
+    m_stepOfPosition.resize(period);
+    m_unknownOfStep.resize(m_steps);
+    int first = 0;
+    if (!shape.hasTies()) {
+        for (int position = 0; position < period; ++position) {
+            if (shape.isFixed(shape.unknownOf(position))) {
+                first = position;
+                break;
+            }
+        }
+    }
+    for (int position = 0; position < period; ++position) {
+        const int step = shape.hasTies() ? shape.unknownOf(position) : (position - first + period) % period;
+        m_stepOfPosition[position] = step;
+        m_unknownOfStep[step] = shape.unknownOf(position);
+    }
+}
+
+// A character's term goes to the step of its latest unknown; where its
+// other unknowns lie further back than the context and are not held, its
+// oldest codes are left out.
+void RingSearch::placeTerms()
+{
+    const int period = m_shape.period();
+    std::vector<std::vector<Term>> localTerms(m_steps);
+    m_heldTerms.assign(m_steps, {});
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        Term term;
+        term.index = i;
+        term.length = int(std::min<qsizetype>(i, m_context)) + 1;
+        while (true) {
+            for (int k = 0; k < term.length; ++k)
+                term.steps[k] = m_stepOfPosition[(i - term.length + 1 + k) % period];
+            const int top = *std::max_element(term.steps, term.steps + term.length);
+            const auto near = [&](int s) { return s >= top - m_context; };
+            const auto nearOrHeld = [&](int s) { return near(s) || s < m_holders; };
+            if (top < m_holders) {
+                m_holderTerms.push_back(term);
+                break;
+            }
+            if (std::all_of(term.steps, term.steps + term.length, near)) {
+                localTerms[top].push_back(term);
+                break;
+            }
+            if (std::all_of(term.steps, term.steps + term.length, nearOrHeld)) {
+                m_heldTerms[top].push_back(term);
+                break;
+            }
+            --term.length;
+        }
+    }
+    std::vector<int> shifts(m_steps, 0);
+    m_tables.assign(m_steps, {});
+    for (int step = m_holders; step < m_steps; ++step)
+        m_tables[step] = tableFor(step, localTerms[step], shifts);
+    m_holderScores.assign(stateSize(0, m_holders), 0.0);
+    for (std::size_t hold = 0; hold < m_holderScores.size(); ++hold) {
+        const std::vector<int> held = holderShifts(hold);
+        for (const Term& term : m_holderTerms)
+            m_holderScores[hold] += m_weight * termScore(term, held.data());
+    }
+}
+
+float RingSearch::termScore(const Term& term, const int* shifts) const
+{
+    int codes[3];
+    const qsizetype first = term.index - term.length + 1;
+    for (int k = 0; k < term.length; ++k)
+        codes[k] = int(uchar(m_text[first + k])) - shifts[term.steps[k]];
+    if (term.length == 3)
+        return m_model.triple(codes[0], codes[1], codes[2]);
+    if (term.length == 2)
+        return m_model.next(codes[0], codes[1]);
+    return m_model.single(codes[0]);
+}
+
+// The number of combinations of the candidates of steps from to to - 1.
+std::size_t RingSearch::stateSize(int from, int to) const
+{
+    std::size_t size = 1;
+    for (int step = from; step < to; ++step)
+        size *= std::size_t(count(step));
+    return size;
+}
+
+// The shifts of the held steps in their combination hold (the first step
+// the most significant digit), the other steps at 0.
+std::vector<int> RingSearch::holderShifts(std::size_t hold) const
+{
+    std::vector<int> shifts(m_steps, 0);
+    for (int step = m_holders - 1; step >= 0; --step) {
+        shifts[step] = m_candidates[step][hold % std::size_t(count(step))];
+        hold /= std::size_t(count(step));
+    }
+    return shifts;
+}
+
+// The weighed score of the terms for every combination of candidates of
+// steps step - context to step (the earliest the most significant digit);
+// shifts holds those of the held steps where a term needs them.
+RingSearch::Table RingSearch::tableFor(int step, const std::vector<Term>& terms, std::vector<int>& shifts) const
+{
+    const int from = step - m_context;
+    Table table(stateSize(from, step + 1), 0.0f);
+    if (terms.empty())
+        return table;
+    const std::vector<int> kept = shifts;
+    for (std::size_t cell = 0; cell < table.size(); ++cell) {
+        std::size_t rest = cell;
+        for (int s = step; s >= from; --s) {
+            shifts[s] = m_candidates[s][rest % std::size_t(count(s))];
+            rest /= std::size_t(count(s));
+        }
+        float total = 0;
+        for (const Term& term : terms)
+            total += termScore(term, shifts.data());
+        table[cell] = m_weight * total;
+    }
+    shifts = kept;
+    return table;
+}
+
+bool RingSearch::holds() const
+{
+    return std::any_of(m_heldTerms.begin(), m_heldTerms.end(), [](const std::vector<Term>& t) { return !t.empty(); });
+}
+
+// The best score with the held steps at combination hold (or at any); with
+// back, the choice of each step's earliest candidate, and in last the
+// state it ends in.
+double RingSearch::runBest(std::ptrdiff_t hold, std::vector<std::vector<int>>* back, std::size_t* last) const
+{
+    std::vector<double> state(m_holderScores.size(), minusInfinity);
+    for (std::size_t k = 0; k < state.size(); ++k) {
+        if (hold == anyHold || std::size_t(hold) == k)
+            state[k] = m_holderScores[k];
+    }
+    std::vector<int> shifts = holderShifts(hold == anyHold ? 0 : std::size_t(hold));
+    std::vector<double> next;
+    for (int step = m_holders; step < m_steps; ++step) {
+        const std::size_t here = std::size_t(count(step));
+        const std::size_t keep = stateSize(step - m_context + 1, step);
+        const Table held = m_heldTerms[step].empty() ? Table() : tableFor(step, m_heldTerms[step], shifts);
+        const Table& local = m_tables[step];
+        next.assign(keep * here, minusInfinity);
+        int* choices = nullptr;
+        if (back) {
+            (*back)[step].assign(next.size(), 0);
+            choices = (*back)[step].data();
+        }
+        for (std::size_t from = 0; from < state.size(); ++from) {
+            if (state[from] == minusInfinity)
+                continue;
+            const std::size_t row = from * here;
+            const std::size_t to = (from % keep) * here;
+            for (std::size_t c = 0; c < here; ++c) {
+                const double score = state[from] + local[row + c] + (held.empty() ? 0.0f : held[row + c]);
+                if (score > next[to + c]) {
+                    next[to + c] = score;
+                    if (choices)
+                        choices[to + c] = int(from / keep);
+                }
+            }
+        }
+        state.swap(next);
+    }
+    const auto best = std::max_element(state.begin(), state.end());
+    if (last)
+        *last = std::size_t(best - state.begin());
+    return *best;
+}
+
+RingSearch::Best RingSearch::best() const
+{
+    if (m_steps == 0)
+        return {};
+    std::ptrdiff_t bestHold = anyHold;
+    if (holds()) {
+        double top = minusInfinity;
+        for (std::size_t hold = 0; hold < m_holderScores.size(); ++hold) {
+            const double score = runBest(std::ptrdiff_t(hold), nullptr, nullptr);
+            if (score > top || bestHold == anyHold) {
+                top = score;
+                bestHold = std::ptrdiff_t(hold);
+            }
+        }
+    }
+    std::vector<std::vector<int>> back(m_steps);
+    std::size_t state = 0;
+    const double score = runBest(bestHold, &back, &state);
+    // The final state holds the last steps' candidates; each step's choice
+    // gives the candidate of the step `context` before it.
+    std::vector<int> chosen(m_steps, 0);
+    const int firstOfState = m_steps - m_holders;
+    std::size_t rest = state;
+    for (int step = m_steps - 1; step >= firstOfState; --step) {
+        chosen[step] = int(rest % std::size_t(count(step)));
+        rest /= std::size_t(count(step));
+    }
+    for (int step = m_steps - 1; step >= m_holders; --step) {
+        const std::size_t keep = stateSize(step - m_context + 1, step);
+        const int earliest = back[step][state];
+        chosen[step - m_context] = earliest;
+        state = std::size_t(earliest) * keep + state / std::size_t(count(step));
+    }
+    std::vector<int> shiftOfUnknown(m_steps);
+    for (int step = 0; step < m_steps; ++step)
+        shiftOfUnknown[m_unknownOfStep[step]] = m_candidates[step][chosen[step]];
+    return {m_shape.keyOf(shiftOfUnknown), score / m_weight};
+}
+
+// Sums over the ring in plain probabilities: each table taken relative to
+// its best, the running sums scaled back to 1 after every step, the scales
+// added up as logs. Where that underflows, the sum is taken in logs.
+double RingSearch::runSum(std::ptrdiff_t hold, bool inLogs) const
+{
+    double offset = 0;
+    std::vector<double> state(m_holderScores.size(), inLogs ? minusInfinity : 0.0);
+    double top = minusInfinity;
+    for (std::size_t k = 0; k < state.size(); ++k) {
+        if (hold == anyHold || std::size_t(hold) == k)
+            top = std::max(top, m_holderScores[k]);
+    }
+    for (std::size_t k = 0; k < state.size(); ++k) {
+        if (hold == anyHold || std::size_t(hold) == k)
+            state[k] = inLogs ? m_holderScores[k] : std::exp(m_holderScores[k] - top);
+    }
+    if (!inLogs)
+        offset = top;
+    std::vector<int> shifts = holderShifts(hold == anyHold ? 0 : std::size_t(hold));
+    std::vector<double> next;
+    for (int step = m_holders; step < m_steps; ++step) {
+        const std::size_t here = std::size_t(count(step));
+        const std::size_t keep = stateSize(step - m_context + 1, step);
+        Table table = m_tables[step];
+        if (!m_heldTerms[step].empty()) {
+            const Table held = tableFor(step, m_heldTerms[step], shifts);
+            for (std::size_t k = 0; k < table.size(); ++k)
+                table[k] += held[k];
+        }
+        const float best = *std::max_element(table.begin(), table.end());
+        next.assign(keep * here, inLogs ? minusInfinity : 0.0);
+        std::vector<double> shares(table.size());
+        for (std::size_t k = 0; k < table.size(); ++k)
+            shares[k] = inLogs ? double(table[k]) : std::exp(double(table[k]) - best);
+        for (std::size_t from = 0; from < state.size(); ++from) {
+            const std::size_t row = from * here;
+            const std::size_t to = (from % keep) * here;
+            for (std::size_t c = 0; c < here; ++c) {
+                if (inLogs)
+                    next[to + c] = logAdd(next[to + c], state[from] + shares[row + c]);
+                else
+                    next[to + c] += state[from] * shares[row + c];
+            }
+        }
+        state.swap(next);
+        if (!inLogs) {
+            double sum = 0;
+            for (double v : state)
+                sum += v;
+            if (!(sum > 0) || !std::isfinite(sum))
+                return runSum(hold, true);
+            for (double& v : state)
+                v /= sum;
+            offset += best + std::log(sum);
+        }
+    }
+    if (inLogs)
+        return logSum(state);
+    double sum = 0;
+    for (double v : state)
+        sum += v;
+    return offset + std::log(sum);
+}
+
+double RingSearch::logEvidence() const
+{
+    if (m_steps == 0)
+        return 0;
+    std::vector<double> parts;
+    if (holds()) {
+        for (std::size_t hold = 0; hold < m_holderScores.size(); ++hold)
+            parts.push_back(runSum(std::ptrdiff_t(hold), false));
+    } else {
+        parts.push_back(runSum(anyHold, false));
+    }
+    return logSum(parts) - m_shape.freeDigitCost();
+}
