@@ -60,6 +60,7 @@ frmTarvik::frmTarvik(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     createControls();
     createLayout();
     connectControls();
+    createHelpMenu();
     showBitStrength();
 }
 

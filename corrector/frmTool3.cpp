@@ -46,6 +46,7 @@ frmTool3::frmTool3(Dialogs& dialogs, QWidget* parent)
     setWindowTitle(QStringLiteral("Cipher Mendrel"));
     createControls();
     createAboutMenu([this] { return new frmInfo(this); });
+    createHelpMenu();
     createLayout();
     connectControls();
 }

@@ -28,6 +28,7 @@ frmPuzzle::frmPuzzle(RandomSource& random, Dialogs& dialogs, QWidget* parent)
     createControls();
     createLayout();
     createAboutMenu([this] { return new frmPuzinfo(this); });
+    createHelpMenu();
     connectControls();
 }
 

@@ -64,6 +64,7 @@ frmLensor::frmLensor(Dialogs& dialogs, QWidget* parent)
     createControls();
     createLayout();
     connectControls();
+    createHelpMenu();
 }
 
 void frmLensor::createControls()

@@ -12,6 +12,7 @@
 #include "ControlNames.h"
 #include "Dialogs.h"
 #include "EditMenu.h"
+#include "HelpMenu.h"
 #include "FileCommands.h"
 #include "NamedButton.h"
 #include "LinePrinter.h"
@@ -30,6 +31,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -74,6 +77,7 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     createFileMenu();
     createEditMenu();
     createAnalysisMenu();
+    createHelpMenu();
     connectControls();
     createKeyboardAccess();
     statusBar();
@@ -274,6 +278,13 @@ void frmVexlore::createEditMenu()
 
 // The analysis windows open clear of the slot rows, where the user sees what
 // a step did to them; a step may change the bit selection as well as the key.
+void frmVexlore::createHelpMenu()
+{
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    new HelpMenu(this, help, m_dialogs, QStringLiteral("vexlab"));
+}
+
 void frmVexlore::createAnalysisMenu()
 {
     m_analysis = new AnalysisController(*this, m_workbench, *m_history, m_dialogs);

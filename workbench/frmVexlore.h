@@ -45,6 +45,7 @@ private:
     void connectControls();
     void createFileMenu();
     void createEditMenu();
+    void createHelpMenu();
     void createKeyboardAccess();
 
     void loadFile();

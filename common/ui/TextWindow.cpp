@@ -5,6 +5,7 @@
 #include "TextWindow.h"
 
 #include "ByteTextEdit.h"
+#include "HelpMenu.h"
 #include "TextFileMenu.h"
 
 #include <QAction>
@@ -70,6 +71,11 @@ void TextWindow::showInformation()
     m_information->show();
     m_information->raise();
     m_information->activateWindow();
+}
+
+void TextWindow::createHelpMenu()
+{
+    new HelpMenu(this, helpMenu(), m_dialogs, m_programName);
 }
 
 QMenu* TextWindow::helpMenu()

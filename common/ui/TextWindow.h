@@ -55,6 +55,9 @@ protected:
     // The menu "About" with its entry "Info", which shows one information
     // window, made on first choice by `makeWindow` and shown again after that.
     void createAboutMenu(std::function<QDialog*()> makeWindow);
+    // The Help menu with the handbook and the About windows; made after the
+    // window's other menus, so that it stands last.
+    void createHelpMenu();
     void showInformation();
     // Why a command changed nothing, in the status bar.
     void noteRefusal(const QString& note);

@@ -124,13 +124,13 @@ void AnalysisMenuTest::loadMessage(const QByteArray& message)
 
 void AnalysisMenuTest::menuHoldsBothEntriesAndChartIsMadeOnFirstUse()
 {
-    // The File and Edit menus come first, the Analysis menu after them.
+    // The File and Edit menus come first, the Analysis menu after them, and Help last.
     const QList<QAction*> menus = m_window->menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.size(), 4);
     QCOMPARE(menus.first()->text(), QStringLiteral("&File"));
-    QCOMPARE(menus.last()->text(), QStringLiteral("&Analysis"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("&Analysis"));
     QStringList entries;
-    for (QAction* action : menus.last()->menu()->actions())
+    for (QAction* action : menus[2]->menu()->actions())
         entries << action->text();
     QCOMPARE(entries, QStringList({QStringLiteral("Find Key Period..."), QStringLiteral("Suggest Shifts"),
                                    QStringLiteral("Place Known Text...")}));

@@ -111,7 +111,7 @@ void UndoRedoTest::editMenuHasTheStandardKeys()
     QStringList menus;
     for (QAction* menu : m_window->menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Analysis"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Analysis", "&Help"}));
     auto* edit = control<QMenu>(QStringLiteral("mnuEdit"));
     QCOMPARE(edit->actions(), QList<QAction*>({entry("mnuUndo"), entry("mnuRedo")}));
 

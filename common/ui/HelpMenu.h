@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: The Vexlore developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ProgramHelp.h"
+
+#include <QObject>
+
+class Dialogs;
+class QMenu;
+class QWidget;
+
+// The Help menu's entries: Handbook (F1) opens the handbook at the program's
+// chapter in the desktop's viewer of web pages, About <program> names its
+// version, licence and purpose, and About Qt.
+class HelpMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // A handbook that is missing or cannot be shown is reported through `dialogs`.
+    HelpMenu(QWidget* window, QMenu* menu, Dialogs& dialogs, const QString& program);
+
+private:
+    void openHandbook();
+    void showAbout();
+
+    QWidget* m_window;
+    Dialogs& m_dialogs;
+    ProgramHelp m_program;
+};
