@@ -13,7 +13,7 @@ include(GNUInstallDirs)
 #     [OPENED_LIBRARIES targets...])  libraries the window opens on first use
 #
 # and the executable NAME from main.cpp, installed with its menu entry and
-# icon from desktop/. The name is the one the program is started with, as
+# icon from desktop/ (without them the build is not configured). The name is the one the program is started with, as
 # programs.txt lists it.
 function(vex_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "MODEL;MODEL_LINKS;WINDOW;OPENED_LIBRARIES")
@@ -37,11 +37,16 @@ function(vex_add_program name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${stem}app)
 
+  set(entry ${PROJECT_SOURCE_DIR}/desktop/applications/org.vexlore.${name}.desktop)
+  set(icon ${PROJECT_SOURCE_DIR}/desktop/icons/org.vexlore.${name}.svg)
+  foreach(file IN ITEMS ${entry} ${icon})
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "${name} has no ${file}")
+    endif()
+  endforeach()
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/desktop/applications/org.vexlore.${name}.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${PROJECT_SOURCE_DIR}/desktop/icons/org.vexlore.${name}.svg
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endfunction()
 
 # Reads programs.txt into VEX_PROGRAMS (the names) and VEX_PROGRAM_FOLDERS.
