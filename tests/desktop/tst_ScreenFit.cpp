@@ -101,8 +101,8 @@ void addAnalysisWindowRows()
 void addProgramRows()
 {
     QTest::addColumn<QString>("program");
-    for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"})
-        QTest::newRow(program) << QString::fromLatin1(program);
+    for (const QString& program : WindowHarness::programs())
+        QTest::newRow(qPrintable(program)) << program;
 }
 
 // What a user reaches: buttons, boxes, lists and the labels that show values.
@@ -199,9 +199,9 @@ void ScreenFitTest::usualScreensShowNoScrollBars_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("scrollingPage");
-    for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"}) {
-        const bool scrolls = qstrcmp(program, "vexlab") == 0 || qstrcmp(program, "Lensor") == 0;
-        QTest::newRow(program) << QString::fromLatin1(program) << scrolls;
+    for (const QString& program : WindowHarness::programs()) {
+        const bool scrolls = program == QLatin1String("vexlab") || program == QLatin1String("Lensor");
+        QTest::newRow(qPrintable(program)) << program << scrolls;
     }
 }
 
