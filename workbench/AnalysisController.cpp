@@ -73,7 +73,7 @@ void AnalysisController::findKeyPeriod()
     m_chartFactory->showRanking(m_periodChart, ranking, advice);
     // Where the user has put an open ranking, it stays.
     if (!m_periodChart->isVisible())
-        m_chartFactory->placeBelow(m_periodChart, keptInSightOnScreen());
+        m_chartFactory->placeBetween(m_periodChart, shownPart(m_slotRows), shownPart(m_commands));
     showWindow(m_periodChart);
 }
 
@@ -138,9 +138,8 @@ void AnalysisController::placeKnownText()
         connect(m_cribPlaces, &frmCribPlaces::placeChosen, this, &AnalysisController::useCribPlace);
     }
     m_cribPlaces->showPlaces(KeyAnalysis::cribSummary(m_workbench, *crib, rows.size()), rows);
-    // Use This Place moves the slots, so the window opens clear of them.
     if (!m_cribPlaces->isVisible())
-        m_cribPlaces->placeBelow(keptInSightOnScreen());
+        m_cribPlaces->placeBetween(shownPart(m_slotRows), shownPart(m_commands));
     showWindow(m_cribPlaces);
     emit noteChanged(KeyAnalysis::placesNote(m_workbench));
 }
@@ -168,12 +167,11 @@ void AnalysisController::showWindow(QWidget* window)
     window->activateWindow();
 }
 
-// The part of the controls kept in sight that the window shows, in global
-// coordinates.
-QRect AnalysisController::keptInSightOnScreen() const
+// The part of the controls that the window shows, in global coordinates.
+QRect AnalysisController::shownPart(const QList<const QWidget*>& controls) const
 {
     QRect area;
-    for (const QWidget* control : m_keptInSight)
+    for (const QWidget* control : controls)
         area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
     return area.intersected(QRect(m_window.mapToGlobal(QPoint(0, 0)), m_window.size()));
 }

@@ -17,5 +17,5 @@ class QtPeriodChartFactory : public QObject, public PeriodChartFactory {
 public:
     QWidget* createWindow(QWidget* parent, std::function<void(int)> periodChosen) override;
     void showRanking(QWidget* window, const QList<PeriodScore>& ranking, const QString& advice) override;
-    void placeBelow(QWidget* window, const QRect& area) override;
+    void placeBetween(QWidget* window, const QRect& above, const QRect& below) override;
 };

@@ -122,7 +122,7 @@ void frmCribPlaces::usePlace()
         emit placeChosen(m_rows[index].place);
 }
 
-void frmCribPlaces::placeBelow(const QRect& area)
+void frmCribPlaces::placeBetween(const QRect& above, const QRect& below)
 {
-    placeWindowBelow(*this, kUsualSize, area);
+    placeWindowBetween(*this, kUsualSize, above, below);
 }

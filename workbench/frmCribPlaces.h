@@ -33,9 +33,9 @@ public:
     // The index of the place selected in the list; -1 when none is.
     int selectedIndex() const;
     void selectIndex(int index);
-    // Places the window under the given area of the screen, as the ranking
-    // of key periods is placed.
-    void placeBelow(const QRect& area);
+    // Places the window between two areas of the screen, as the ranking of
+    // key periods is placed.
+    void placeBetween(const QRect& above, const QRect& below);
 
 signals:
     void placeChosen(const CribPlace& place);

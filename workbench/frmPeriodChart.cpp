@@ -33,6 +33,9 @@ namespace {
 
 constexpr QSize kUsualSize(1200, 640);
 constexpr int kLeastListWidth = 280;
+// Below this height the chart leaves out its title, legend and axis titles,
+// which would leave the bars and the axes' numbers no room.
+constexpr int kRoomyChartHeight = 260;
 
 enum Column { PeriodColumn, ScoreColumn, DecodeColumn, StrengthColumn, ColumnCount };
 
@@ -145,7 +148,6 @@ void frmPeriodChart::createChart()
     m_series->setBarWidth(0.8);
 
     m_chart = new QChart;
-    m_chart->setTitle(QStringLiteral("Score of each key period: the higher, the better it explains the message"));
     m_chart->addSeries(m_series);
     m_chart->legend()->setAlignment(Qt::AlignBottom);
 
@@ -174,8 +176,10 @@ void frmPeriodChart::createChart()
     m_chartView->setObjectName(QStringLiteral("chtPeriods"));
     m_chartView->setAccessibleName(QStringLiteral("Bar chart of the score of each key period"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    // Small enough to leave room for the slot rows on a small screen.
-    m_chartView->setMinimumSize(420, 220);
+    // Small enough to fit between the slot rows and the message's commands on
+    // a low screen.
+    m_chartView->setMinimumSize(420, 150);
+    m_chartView->setAccessibleDescription(chartTitle());
     // The list beside it is the keyboard's way to the periods.
     m_chartView->setFocusPolicy(Qt::NoFocus);
 }
@@ -209,6 +213,21 @@ void frmPeriodChart::connectControls()
     connect(m_chart, &QChart::plotAreaChanged, this, &frmPeriodChart::placeBarNumbers);
     connect(m_periods, &QTreeWidget::itemActivated, this, &frmPeriodChart::usePeriod);
     connect(m_use, &QPushButton::clicked, this, &frmPeriodChart::usePeriod);
+}
+
+QString frmPeriodChart::chartTitle()
+{
+    return QStringLiteral("Score of each key period: the higher, the better it explains the message");
+}
+
+void frmPeriodChart::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const bool roomy = m_chartView->height() >= kRoomyChartHeight;
+    m_chart->setTitle(roomy ? chartTitle() : QString());
+    m_chart->legend()->setVisible(roomy);
+    for (QAbstractAxis* axis : m_chart->axes())
+        axis->setTitleVisible(roomy);
 }
 
 void frmPeriodChart::showRanking(const QList<PeriodScore>& ranking, const QString& advice)
@@ -282,9 +301,9 @@ void frmPeriodChart::selectPeriod(int period)
     }
 }
 
-void frmPeriodChart::placeBelow(const QRect& area)
+void frmPeriodChart::placeBetween(const QRect& above, const QRect& below)
 {
-    placeWindowBelow(*this, kUsualSize, area);
+    placeWindowBetween(*this, kUsualSize, above, below);
 }
 
 void frmPeriodChart::markSelectedBar()

@@ -39,15 +39,19 @@ public:
     // The period selected in the list; 0 when none is.
     int selectedPeriod() const;
     void selectPeriod(int period);
-    // Places the window under the given area of the screen (in global
-    // coordinates), within the screen; only where the screen is too low for
-    // its least height does it cover the area, and then as little as it can.
-    void placeBelow(const QRect& area);
+    // Places the window under `above` and over `below` (areas of the screen
+    // in global coordinates), within the screen; where the room between them
+    // is too low for its least height, it covers the lower part of `above`.
+    void placeBetween(const QRect& above, const QRect& below);
 
 signals:
     void periodChosen(int period);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    static QString chartTitle();
     void createControls();
     void createChart();
     void createLayout();

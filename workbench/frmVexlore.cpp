@@ -276,8 +276,6 @@ void frmVexlore::createEditMenu()
         m_editMenu->claimShortcutsIn(box);
 }
 
-// The analysis windows open clear of the slot rows, where the user sees what
-// a step did to them; a step may change the bit selection as well as the key.
 void frmVexlore::createHelpMenu()
 {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -285,10 +283,14 @@ void frmVexlore::createHelpMenu()
     new HelpMenu(this, help, m_dialogs, QStringLiteral("vexlab"));
 }
 
+// The analysis windows open clear of the slot rows, where the user sees what
+// a step did to them, and of the message's commands; a step may change the
+// bit selection as well as the key.
 void frmVexlore::createAnalysisMenu()
 {
     m_analysis = new AnalysisController(*this, m_workbench, *m_history, m_dialogs);
-    m_analysis->keepInSight({m_firstRow, m_secondRow});
+    m_analysis->keepInSight({m_firstRow, m_secondRow}, {m_apply, m_resetBits, m_code, m_decode, m_skipSet, m_startOver,
+                                                         m_print, m_reverse});
     m_analysis->shareEntries({m_editMenu->undoAction(), m_editMenu->redoAction()});
     connect(m_analysis, &AnalysisController::keyChanged, this, [this](const QString& note) {
         m_view->showBitSelection();

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kGapBelowArea = 8;
+constexpr int kGapToArea = 8;
 constexpr int kLeastBorder = 6;
 
 // The frame of a window is known only once it is shown; the owner's title
@@ -32,21 +32,23 @@ QMargins expectedFrame(const QWidget& window)
 
 }
 
-void placeWindowBelow(QWidget& window, const QSize& usualSize, const QRect& area)
+void placeWindowBetween(QWidget& window, const QSize& usualSize, const QRect& above, const QRect& below)
 {
-    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    const QRect anchor = above.isEmpty() ? below : above;
+    const QScreen* screen = QGuiApplication::screenAt(anchor.center());
     const QRect available = (screen ? screen : window.screen())->availableGeometry();
     const QMargins frame = expectedFrame(window);
 
     const QSize least = window.minimumSizeHint().grownBy(frame).boundedTo(available.size());
     const QSize wanted = usualSize.grownBy(frame).boundedTo(available.size()).expandedTo(least);
-    const int roomBelow = available.bottom() - area.bottom() - kGapBelowArea;
-    const QSize size(wanted.width(), std::clamp(roomBelow, least.height(), wanted.height()));
+    const int roomTop = above.isEmpty() ? available.top() : above.bottom() + 1 + kGapToArea;
+    const int roomEnd = below.isEmpty() ? available.bottom() + 1 : below.top() - kGapToArea;
+    const QSize size(wanted.width(), std::clamp(roomEnd - roomTop, least.height(), wanted.height()));
 
     const int lowestTop = available.bottom() + 1 - size.height();
-    const int top = std::max(available.top(), std::min(area.bottom() + 1 + kGapBelowArea, lowestTop));
+    const int top = std::clamp(std::min(roomTop, roomEnd - size.height()), available.top(), lowestTop);
     const int rightmostLeft = available.right() + 1 - size.width();
-    const int left = std::clamp(area.center().x() - size.width() / 2, available.left(), rightmostLeft);
+    const int left = std::clamp(anchor.center().x() - size.width() / 2, available.left(), rightmostLeft);
 
     window.resize(size.shrunkBy(frame));
     window.move(left, top);

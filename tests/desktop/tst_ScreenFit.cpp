@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ControlNames.h"
 #include "ScriptedDialogs.h"
 #include "WindowHarness.h"
 #include "SlotRow.h"
@@ -21,7 +22,8 @@
 // 2, 1366x768), opened maximised as the programs open them: each fits the
 // screen, every control in it can be brought into view, and on the usual
 // screens (1366x768 and larger at scale 1) nothing scrolls. The workbench's
-// analysis windows open clear of the slot rows and stay in front of it.
+// analysis windows open clear of the slot rows and the message's commands,
+// and stay in front of it.
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
@@ -34,8 +36,8 @@ private slots:
     void everyControlCanBeScrolledIntoView();
     void usualScreensShowNoScrollBars_data();
     void usualScreensShowNoScrollBars();
-    void analysisWindowOpensClearOfTheSlotRows_data();
-    void analysisWindowOpensClearOfTheSlotRows();
+    void analysisWindowOpensClearOfSlotsAndCommands_data();
+    void analysisWindowOpensClearOfSlotsAndCommands();
     void analysisWindowStaysInFrontOfTheWorkbench_data();
     void analysisWindowStaysInFrontOfTheWorkbench();
 
@@ -236,31 +238,43 @@ void ScreenFitTest::usualScreensShowNoScrollBars()
     }
 }
 
-// The ranking names key periods, and Use This Place moves the slots: both
-// windows open where they leave the slot rows in sight, within the screen.
-void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows_data()
+// The ranking names key periods, and Use This Place moves the slots, after
+// which Apply Digits and Decipher follows: both windows open where they
+// leave the message's commands and the slot boxes in sight, within the
+// screen. Where the screen has room, the counters below the slots too; on a
+// low screen (scale factor 2) the window may cover those of the second row.
+void ScreenFitTest::analysisWindowOpensClearOfSlotsAndCommands_data()
 {
     addAnalysisWindowRows();
 }
 
-void ScreenFitTest::analysisWindowOpensClearOfTheSlotRows()
+void ScreenFitTest::analysisWindowOpensClearOfSlotsAndCommands()
 {
     QFETCH(QString, entry);
     QFETCH(QString, windowName);
     QWidget* opened = openAnalysisWindow(entry, windowName);
     QVERIFY(opened);
-
-    const QList<SlotRow*> rows = m_window->findChildren<SlotRow*>();
-    QCOMPARE(rows.size(), 2);
-    const QRect slotRows = globalRect(rows[0]).united(globalRect(rows[1]));
     const QRect frame = opened->frameGeometry();
-    QVERIFY2(!frame.intersects(slotRows),
-             qPrintable(QStringLiteral("%1 (top %2) covers the slot rows (bottom %3)")
-                            .arg(windowName)
-                            .arg(frame.top())
-                            .arg(slotRows.bottom())));
     QVERIFY2(availableArea().contains(frame),
              qPrintable(QStringLiteral("%1 at %2 on a screen of %3").arg(windowName, describe(frame), describe(availableArea()))));
+
+    QList<QWidget*> kept;
+    for (const char* command : {"cmdApply", "cmdResetBits", "cmdCode", "cmdDecode", "cmdSettwo", "cmdStartOver",
+                                "cmdPrint", "cmdReverse"})
+        kept << m_window->findChild<QWidget*>(QString::fromLatin1(command));
+    for (int slot = 1; slot <= 64; ++slot)
+        kept << m_window->findChild<QWidget*>(ControlNames::slotName(slot));
+    const bool usualScreen = availableArea().width() >= 1366 && availableArea().height() >= 768;
+    if (usualScreen)
+        for (SlotRow* row : m_window->findChildren<SlotRow*>())
+            kept << row;
+    for (const QWidget* control : kept) {
+        QVERIFY(control);
+        const QRect shown = globalRect(control).intersected(availableArea());
+        QVERIFY2(!frame.intersects(shown), qPrintable(QStringLiteral("%1 at %2 covers %3 at %4")
+                                                          .arg(windowName, describe(frame), control->objectName(),
+                                                               describe(shown))));
+    }
 }
 
 // A click on the workbench (here: raising and activating it through the
