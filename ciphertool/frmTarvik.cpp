@@ -83,6 +83,12 @@ void frmTarvik::createControls()
     m_erase = createColouredButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), kEraseColour);
     for (QPushButton* button : {m_cipher, m_decipher, m_load, m_save, m_print, m_erase})
         button->setMinimumHeight(kButtonHeight);
+    m_cipher->setToolTip(QStringLiteral("Enciphers the text with a key you type."));
+    m_decipher->setToolTip(QStringLiteral("Deciphers the text with the key it was enciphered with."));
+    m_load->setToolTip(QStringLiteral("Loads a text and its bit strength from a file."));
+    m_save->setToolTip(QStringLiteral("Saves the text and its bit strength to a file."));
+    m_print->setToolTip(QStringLiteral("Prints the text on the default printer."));
+    m_erase->setToolTip(QStringLiteral("Empties the text and sets the bit strength to 0."));
     m_print->setShortcut(QKeySequence::Print);
 
     textBox()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -90,6 +90,10 @@ void frmTool3::createControls()
     m_minus = createNamedButton(QStringLiteral("cmdMinus"), QStringLiteral("Minus"));
     m_load = createNamedButton(QStringLiteral("cmdLoad"), QStringLiteral("Load File"));
     m_save = createNamedButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    m_plus->setToolTip(QStringLiteral("Raises the code of the last character of the text by one."));
+    m_minus->setToolTip(QStringLiteral("Lowers the code of the last character of the text by one."));
+    m_load->setToolTip(QStringLiteral("Loads a text from a file."));
+    m_save->setToolTip(QStringLiteral("Saves the text to a file."));
 }
 
 // The strip is as wide as its text, so the area around it scrolls to follow

@@ -40,6 +40,10 @@ void frmPuzzle::createControls()
     m_erase = createColouredButton(QStringLiteral("cmdErase"), QStringLiteral("Erase Text"), QColor(0xf0, 0x9a, 0x8c));
     for (QPushButton* button : {m_cipher, m_save, m_load, m_erase})
         button->setMinimumSize(kButtonSize);
+    m_cipher->setToolTip(QStringLiteral("Enciphers the text once with a random 16-digit key."));
+    m_save->setToolTip(QStringLiteral("Saves the text to a file."));
+    m_load->setToolTip(QStringLiteral("Loads a text from a file."));
+    m_erase->setToolTip(QStringLiteral("Empties the text, so that Cipher Text works again."));
 }
 
 void frmPuzzle::createLayout()

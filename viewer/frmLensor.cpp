@@ -73,6 +73,10 @@ void frmLensor::createControls()
     m_reduce = createNamedButton(QStringLiteral("cmdReducer"), QStringLiteral("Reduce Cipher"));
     m_save = createNamedButton(QStringLiteral("cmdSave"), QStringLiteral("Save"));
     m_clear = createNamedButton(QStringLiteral("cmdClear"), QStringLiteral("Clear Screen"));
+    m_load->setToolTip(QStringLiteral("Loads a text from a file and shows its length."));
+    m_reduce->setToolTip(QStringLiteral("Lowers every code by the amount the mean of the first 32 exceeds 98."));
+    m_save->setToolTip(QStringLiteral("Saves the text to a file."));
+    m_clear->setToolTip(QStringLiteral("Empties the text, the codes and the histogram."));
     m_length = createValueLabel(QStringLiteral("lblLen"), QStringLiteral("Length of the loaded text"), 80);
     m_reductionValue = createValueLabel(QStringLiteral("lblAdv"), QStringLiteral("Reduction value"), 80);
     for (int character = 1; character <= Reducer::kCodeCount; ++character) {

@@ -38,10 +38,13 @@ void AnalysisController::createMenu()
     analysis->setObjectName(QStringLiteral("mnuAnalysis"));
     QAction* findPeriod = analysis->addAction(QStringLiteral("Find Key Period..."));
     findPeriod->setObjectName(QStringLiteral("mnuFindPeriod"));
+    findPeriod->setStatusTip(QStringLiteral("Ranks every key period by how well it explains the message."));
     QAction* suggest = analysis->addAction(QStringLiteral("Suggest Shifts"));
     suggest->setObjectName(QStringLiteral("mnuSuggestShifts"));
+    suggest->setStatusTip(QStringLiteral("Moves the counters of the key period to the most likely shifts."));
     QAction* placeKnown = analysis->addAction(QStringLiteral("Place Known Text..."));
     placeKnown->setObjectName(QStringLiteral("mnuPlaceKnownText"));
+    placeKnown->setStatusTip(QStringLiteral("Lists the likely places of a word you expect in the plain text."));
     connect(findPeriod, &QAction::triggered, this, &AnalysisController::findKeyPeriod);
     connect(suggest, &QAction::triggered, this, &AnalysisController::suggestShifts);
     connect(placeKnown, &QAction::triggered, this, &AnalysisController::placeKnownText);

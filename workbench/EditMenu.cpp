@@ -21,8 +21,10 @@ EditMenu::EditMenu(QMainWindow* window, QUndoStack* history) : QObject(window)
     m_undo = history->createUndoAction(menu, QStringLiteral("&Undo"));
     m_undo->setObjectName(QStringLiteral("mnuUndo"));
     m_undo->setShortcuts(QKeySequence::Undo);
+    m_undo->setStatusTip(QStringLiteral("Takes back the last step that changed the workbench."));
     m_redo = history->createRedoAction(menu, QStringLiteral("&Redo"));
     m_redo->setObjectName(QStringLiteral("mnuRedo"));
+    m_redo->setStatusTip(QStringLiteral("Does again the last step that Undo took back."));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         if (!redoKeys.contains(key))

@@ -31,6 +31,8 @@ void ShiftButtons::addPair(int position, int column)
     QPushButton* minus
         = createNamedButton(ControlNames::minusButtonName(position), ControlNames::minusCaption(position), this);
     QPushButton* plus = createNamedButton(ControlNames::plusButtonName(position), ControlNames::plusCaption(position), this);
+    minus->setToolTip(QStringLiteral("Lowers the slots of key position %1 by one code step.").arg(position));
+    plus->setToolTip(QStringLiteral("Raises the slots of key position %1 by one code step.").arg(position));
     auto* grid = static_cast<QGridLayout*>(layout());
     grid->addWidget(minus, ControlNames::buttonRow(position), column);
     grid->addWidget(plus, ControlNames::buttonRow(position), column + 1);

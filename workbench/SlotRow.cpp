@@ -86,6 +86,11 @@ SlotRow::SlotRow(int firstSlot, QWidget* parent)
         box->setObjectName(ControlNames::slotName(slot));
         box->setAlignment(Qt::AlignCenter);
         box->setAccessibleName(QStringLiteral("Display slot %1").arg(slot));
+        box->setToolTip(slot <= DigitKey::kLongestPeriod
+                            ? QStringLiteral("Display slot %1, key position %1: #%1 Plus and #%1 Minus move it.").arg(slot)
+                            : QStringLiteral("Display slot %1: it moves with the key position it repeats under the "
+                                             "chosen key period.")
+                                  .arg(slot));
         m_slots << box;
         connect(box, &ByteLineEdit::bytesEdited, this, [this, slot, box] { emit slotEdited(slot, box->bytes()); });
         connect(box, &ByteLineEdit::characterRefused, this, &SlotRow::characterRefused);
@@ -95,6 +100,7 @@ SlotRow::SlotRow(int firstSlot, QWidget* parent)
         counter->setObjectName(ControlNames::counterName(slot));
         counter->setAlignment(Qt::AlignCenter);
         counter->setAccessibleDescription(QStringLiteral("Shift counter %1").arg(slot));
+        counter->setToolTip(QStringLiteral("Shift counter of key position %1: the net shift of its slots.").arg(slot));
         m_counters << counter;
     }
 }

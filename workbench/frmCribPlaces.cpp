@@ -74,6 +74,7 @@ void frmCribPlaces::createControls()
     m_places->setFont(fixed);
 
     m_use = createNamedButton(QStringLiteral("cmdUsePlace"), QStringLiteral("Use This Place"));
+    m_use->setToolTip(QStringLiteral("Picks the place's period and moves the counters to its key."));
     m_use->setEnabled(false);
     // Return in the list already uses its place.
     clickOnReturnWhenFocused(m_use);

@@ -133,6 +133,7 @@ void frmPeriodChart::createControls()
     m_periods->setMinimumWidth(kLeastListWidth);
 
     m_use = createNamedButton(QStringLiteral("cmdUsePeriod"), QStringLiteral("Use This Period"));
+    m_use->setToolTip(QStringLiteral("Picks the selected period in the bit list and arms it at once."));
     m_use->setEnabled(false);
     // Return in the list already uses its period.
     clickOnReturnWhenFocused(m_use);

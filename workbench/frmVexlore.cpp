@@ -70,6 +70,7 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
     setWindowTitle(QStringLiteral("Vexlore Professional"));
     m_history = new WorkbenchHistory(m_workbench, this);
     createControls();
+    createToolTips();
     createLayout();
     m_view = std::make_unique<WorkbenchView>(
         m_workbench, WorkbenchView::Controls{m_firstRow, m_secondRow, m_message, m_bits, m_skipCount,
@@ -127,6 +128,21 @@ void frmVexlore::createControls()
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("tmrTimer"));
+}
+
+void frmVexlore::createToolTips()
+{
+    m_load->setToolTip(QStringLiteral("Loads a message from a file of any program of the suite."));
+    m_save->setToolTip(QStringLiteral("Saves the message, the bit strength and the transposition count."));
+    m_apply->setToolTip(QStringLiteral("Shifts every character of the message by the counter of its key position."));
+    m_resetBits->setToolTip(QStringLiteral("Disarms every chosen key period but the one chosen now."));
+    m_code->setToolTip(QStringLiteral("Interleaves the two halves of the message once."));
+    m_decode->setToolTip(QStringLiteral("Undoes one Transposition Code."));
+    m_skipSet->setToolTip(QStringLiteral("Moves the slots one key period on through the loaded message."));
+    m_startOver->setToolTip(QStringLiteral("Brings back the loaded message and sets every count to 0."));
+    m_print->setToolTip(QStringLiteral("Prints the message on the default printer."));
+    m_reverse->setToolTip(QStringLiteral("Turns the message back to front."));
+    m_bits->setToolTip(QStringLiteral("The key length in bits, eight per key digit."));
 }
 
 void frmVexlore::createLayout()

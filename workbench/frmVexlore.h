@@ -41,6 +41,7 @@ public:
 
 private:
     void createControls();
+    void createToolTips();
     void createLayout();
     void connectControls();
     void createFileMenu();

@@ -39,9 +39,11 @@ TextFileMenu::TextFileMenu(QMainWindow* window, Dialogs& dialogs, TextSource cur
     m_import = menu->addAction(QStringLiteral("&Import Text..."));
     m_import->setObjectName(QStringLiteral("mnuImportText"));
     m_import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_import->setStatusTip(QStringLiteral("Reads a plain text file in place of the text."));
     m_export = menu->addAction(QStringLiteral("&Export Text..."));
     m_export->setObjectName(QStringLiteral("mnuExportText"));
     m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_export->setStatusTip(QStringLiteral("Writes the text to a plain text file."));
 
     connect(m_import, &QAction::triggered, this, &TextFileMenu::importText);
     connect(m_export, &QAction::triggered, this, &TextFileMenu::exportText);

@@ -60,6 +60,7 @@ void TextWindow::createAboutMenu(std::function<QDialog*()> makeWindow)
     about->setObjectName(QStringLiteral("mnuAbout"));
     QAction* info = about->addAction(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("mnuAboutinfo"));
+    info->setStatusTip(QStringLiteral("Shows the program's information window."));
     connect(info, &QAction::triggered, this, &TextWindow::showInformation);
 }
 
