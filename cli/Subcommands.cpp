@@ -6,6 +6,7 @@
 #include "CipherSolver.h"
 #include "DigitKey.h"
 #include "CipherTool.h"
+#include "ParallelWork.h"
 #include "PlainText.h"
 #include "PlainTextFile.h"
 #include "PuzzleMaker.h"
@@ -16,6 +17,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <vector>
 
 namespace Subcommands {
 namespace {
@@ -149,9 +152,20 @@ Outcome analyse(const Invocation& invocation)
     Outcome outcome;
     QJsonArray reports;
     QStringList errors;
-    for (const QString& name : invocation.files) {
-        const Input input = readMessage(name);
-        const Solution solution = input.ok() ? CipherSolver::solve(input.record) : Solution();
+    // The files are read in turn and analysed on every core, each on its own;
+    // the reports keep the order of the files.
+    std::vector<Input> inputs;
+    for (const QString& name : invocation.files)
+        inputs.push_back(readMessage(name));
+    std::vector<Solution> solutions(inputs.size());
+    forEachInParallel(int(inputs.size()), [&](int k) {
+        if (inputs[k].ok())
+            solutions[k] = CipherSolver::solve(inputs[k].record);
+    });
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        const QString& name = invocation.files[qsizetype(k)];
+        const Input& input = inputs[k];
+        const Solution& solution = solutions[k];
         if (!input.ok() || solution.ranking.isEmpty()) {
             errors << (input.ok() ? refusalOf(name, solution.refusal) : input.error);
             continue;

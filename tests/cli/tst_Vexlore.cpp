@@ -35,6 +35,7 @@ private slots:
     void standardInputAndOutput();
     void puzzleBreaksAt128Bits();
     void solveAndAnalyseAsSolver();
+    void analyseKeepsTheOrderOfItsFiles();
     void failureLeavesNoOutput_data();
     void failureLeavesNoOutput();
     void failureKeepsExistingOutput();
@@ -229,6 +230,34 @@ void VexloreTest::solveAndAnalyseAsSolver()
     QCOMPARE(text.status, 0);
     QVERIFY(text.out.contains("key: " + solution.key));
     QVERIFY(text.out.contains("first line: " + firstLine));
+}
+
+// The files are analysed on every core; the reports come in the order of
+// the files, each the one the file alone gets, and a failing file in
+// between is reported after them.
+void VexloreTest::analyseKeepsTheOrderOfItsFiles()
+{
+    TempFolder folder;
+    QStringList arguments{"analyse", "--json"};
+    QList<Solution> solutions;
+    const QStringList keys{"2718281828", "31415", "9", "161803398874", "4142135", "27"};
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+        const QByteArray cipher = cipherToolResult(kPlain.repeated(2), keys[k], false, false);
+        solutions << CipherSolver::solve(cipher);
+        arguments << folder.write(QStringLiteral("cipher%1.txt").arg(k), record(cipher));
+        if (k == 2)
+            arguments << folder.path("missing.txt");
+    }
+    const Run analysed = vexlore(arguments);
+    QCOMPARE(analysed.status, 1);
+    QVERIFY(analysed.err.contains("missing.txt"));
+    const QJsonArray reports = QJsonDocument::fromJson(analysed.out).array();
+    QCOMPARE(reports.size(), keys.size());
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+        const QJsonObject report = reports[k].toObject();
+        QCOMPARE(report.value("file").toString(), folder.path(QStringLiteral("cipher%1.txt").arg(k)));
+        QCOMPARE(report.value("key").toString().toLatin1(), solutions[k].key);
+    }
 }
 
 void VexloreTest::failureLeavesNoOutput_data()
