@@ -30,6 +30,10 @@ Options parse(int argc, char* argv[])
             options.cribsOnly = value == QLatin1String("on");
         else if (arg == QLatin1String("--doubled"))
             options.doubledOnly = value == QLatin1String("on");
+        else if (arg == QLatin1String("--padded"))
+            options.paddedOnly = value == QLatin1String("on");
+        else if (arg == QLatin1String("--long"))
+            options.longOnly = value == QLatin1String("on");
         else if (arg == QLatin1String("--budget"))
             options.budget = std::max<qint64>(-1, value.toLongLong());
         else if (arg == QLatin1String("--kind"))

@@ -19,6 +19,8 @@ struct Options {
     bool timesOnly = false;
     bool cribsOnly = false;
     bool doubledOnly = false;
+    bool paddedOnly = false;
+    bool longOnly = false;
     qint64 budget = ShiftSuggester::defaultLimits().characters; // characters scored; -1 for no limit
 };
 

@@ -19,6 +19,7 @@
 // Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--periods C] [--kind NAME]
 //                           [--without triple|pairs|refiner|beam|mirror]... [--ablation on]
 //                           [--budget CHARACTERS] [--times on] [--cribs on] [--doubled on]
+//                           [--padded on] [--long on]
 // N trials for each period and each number of characters per key position;
 // --keys C runs only the key trials at C characters per key position and
 // counts the misses where the right key reads better than the answer;
@@ -30,12 +31,15 @@
 // characters scored (-1: none; ShiftSuggester::defaultLimits() unless given); --times on prints only
 // the time of Suggest Shifts and of a crib placed under every period over
 // message lengths, --cribs on only the crib trials and --doubled on only the
-// doubled-key trials (both together: the two).
+// doubled-key trials (both together: the two); --padded on only messages
+// padded as the cipher tool pads them, --long on only messages of 65,535
+// characters (both together: the two).
 
 #include "Bench.h"
 #include "BenchOptions.h"
 #include "EnglishSources.h"
 #include "Report.h"
+#include "ShapeTrials.h"
 #include "Trials.h"
 
 #include <cstdio>
@@ -65,6 +69,7 @@ int main(int argc, char* argv[])
                 "key search without: %s\n", options.trials, options.seed, qPrintable(partsLeftOut(options.parts)));
     std::printf("Each kind is measured with a model built from the other kinds and the word list.\n");
     std::vector<KindFigures> all;
+    std::vector<ShapeFigures> shapeFigures;
     Tally quick;
     std::vector<std::vector<Tally>> ablationTallies(ablations.size(), std::vector<Tally>(ablationLengths.size()));
     for (int k = 0; k < kinds.size(); ++k) {
@@ -91,6 +96,17 @@ int main(int argc, char* argv[])
             std::printf("\n## Left out: %s\n", qPrintable(kinds[k].name));
             printSuggestTimes(bench);
             printCribTimes(bench);
+            continue;
+        }
+        if (options.paddedOnly || options.longOnly) {
+            ShapeFigures figures;
+            figures.kind = kinds[k].name;
+            if (options.paddedOnly)
+                runPaddedTrials(bench, figures);
+            if (options.longOnly)
+                runLongTrials(bench, figures);
+            shapeFigures.push_back(figures);
+            printShapeRows(shapeFigures);
             continue;
         }
         if (options.cribsOnly || options.doubledOnly) {
