@@ -11,6 +11,8 @@
 
 namespace {
 
+const QString kRefusedNote = QStringLiteral("A character without a code from 0 to 255 was not inserted.");
+
 class ByteTextValidator : public QValidator {
 public:
     explicit ByteTextValidator(ByteLineEdit* box) : QValidator(box), m_box(box) { }
@@ -22,8 +24,7 @@ public:
         input = ByteText::withControlPictures(input, ByteText::Box::SingleLine);
         if (ByteText::fromDisplay(input, ByteText::Box::SingleLine))
             return Acceptable;
-        emit m_box->characterRefused(
-            QStringLiteral("A character without a code from 0 to 255 was not inserted."));
+        emit m_box->characterRefused(kRefusedNote);
         return Invalid;
     }
 
@@ -39,6 +40,25 @@ ByteLineEdit::ByteLineEdit(QWidget* parent) : QLineEdit(parent)
     setMaxLength(int(Records::kMaxTextLength));
     setValidator(new ByteTextValidator(this));
     connect(this, &QLineEdit::textEdited, this, &ByteLineEdit::bytesEdited);
+    connect(this, &QLineEdit::textChanged, this, &ByteLineEdit::guardText);
+}
+
+// A text set in the box, rather than typed or pasted, passes no validator: a
+// screen reader's edit sets the whole text. It gets the same check here.
+void ByteLineEdit::guardText(const QString& text)
+{
+    const QString shown = ByteText::withControlPictures(text, ByteText::Box::SingleLine);
+    if (!ByteText::fromDisplay(shown, ByteText::Box::SingleLine)) {
+        setText(m_accepted);
+        emit characterRefused(kRefusedNote);
+        return;
+    }
+    m_accepted = shown;
+    if (shown != text) {
+        const int cursor = cursorPosition();
+        setText(shown);
+        setCursorPosition(cursor);
+    }
 }
 
 void ByteLineEdit::setBytes(const QByteArray& bytes)

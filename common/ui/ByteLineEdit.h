@@ -8,8 +8,9 @@
 #include <QLineEdit>
 
 // A single-line box that holds a byte text exactly: every control code shows
-// as its control picture, and typed or pasted text with a character that has
-// no code is refused whole.
+// as its control picture, and text with a character that has no code is
+// refused whole, however it comes in (typed, pasted, set by a screen reader
+// or a test tool).
 class ByteLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -22,4 +23,9 @@ public:
 signals:
     void bytesEdited();
     void characterRefused(const QString& note);
+
+private:
+    void guardText(const QString& text);
+
+    QString m_accepted; // the text as of the last accepted change
 };

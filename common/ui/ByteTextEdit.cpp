@@ -5,6 +5,7 @@
 #include "ByteTextEdit.h"
 
 #include "ByteText.h"
+#include "ByteTextAccessible.h"
 #include "CommonEnds.h"
 
 #include <QAbstractUndoItem>
@@ -139,6 +140,7 @@ qsizetype editShownText(QPlainTextEdit* box, const QString& shown, std::unique_p
 
 ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
+    ByteTextAccessible::install();
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     layOutFor(QString());
     connect(this, &QPlainTextEdit::textChanged, this, &ByteTextEdit::readEditedText);
@@ -359,6 +361,24 @@ void ByteTextEdit::inputMethodEvent(QInputMethodEvent* event)
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&filtered);
+}
+
+bool ByteTextEdit::replaceFromOutside(int start, int end, const QString& text)
+{
+    QString shown = ByteText::withControlPictures(text, ByteText::Box::MultiLine);
+    if (!ByteText::fromDisplay(shown, ByteText::Box::MultiLine)) {
+        emit characterRefused(kRefusedNote);
+        return false;
+    }
+    // A CR left before its LF would end a paragraph of its own.
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    edit.setPosition(start);
+    edit.setPosition(end, QTextCursor::KeepAnchor);
+    edit.insertText(shown);
+    edit.endEditBlock();
+    return true;
 }
 
 void ByteTextEdit::insertFromMimeData(const QMimeData* source)

@@ -51,6 +51,11 @@ public:
     // do not need, while its text allows: the five codes the code page leaves
     // unassigned would then be drawn with no width at all. Off at start.
     void setShapingLeftOut(bool enabled);
+    // Text from outside the window (a screen reader, a test tool) replaces
+    // the characters from start to end as a paste would: each control
+    // character keeps its code, and text with a character that has no code
+    // is refused whole, the box keeping its bytes. False when refused.
+    bool replaceFromOutside(int start, int end, const QString& text);
 
 signals:
     // The user changed the text (typing, pasting, deleting, undo).

@@ -6,6 +6,8 @@
 #include "ByteText.h"
 #include "ByteTextEdit.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -26,6 +28,8 @@ private slots:
     void pastedTextKeepsItsBytes();
     void copiedSelectionPastesBackTheSameBytes_data();
     void copiedSelectionPastesBackTheSameBytes();
+    void accessibleEditKeepsTheBytes_data();
+    void accessibleEditKeepsTheBytes();
 };
 
 namespace {
@@ -143,6 +147,59 @@ void TextFromOutsideTest::copiedSelectionPastesBackTheSameBytes()
     PastableTextEdit pasted;
     pasted.insertFromMimeData(data.get());
     QCOMPARE(pasted.bytes(), bytes);
+}
+
+void TextFromOutsideTest::accessibleEditKeepsTheBytes_data()
+{
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<QString>("edit"); // "set" the value, "replace" it all or "insert" at 1
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes"); // from "J$g}"
+    const QList<std::tuple<const char*, const char*, QString, QByteArray>> edits = {
+        {"value set with a character without a code", "set", QStringLiteral("x\u4E2Dy"), "J$g}"},
+        {"whole text replaced with a character without a code", "replace", QStringLiteral("x\u4E2Dy"), "J$g}"},
+        {"a character without a code inserted", "insert", QStringLiteral("\u4E2D"), "J$g}"},
+        {"a lone CR inserted", "insert", QStringLiteral("\r"), "J\r$g}"},
+        {"value set with a lone CR", "set", QStringLiteral("a\rb"), "a\rb"},
+        {"value set with codes 128 to 255", "set", QStringLiteral("\u20AC\u00FF"), "\x80\xFF"},
+    };
+    for (const auto& [label, edit, text, bytes] : edits) {
+        QTest::addRow("message box: %s", label) << true << edit << text << bytes;
+        QTest::addRow("single-line box: %s", label) << false << edit << text << bytes;
+    }
+    QTest::newRow("message box: CR LF inserted") << true << "insert" << QStringLiteral("\r\n") << QByteArray("J\r\n$g}");
+}
+
+// A screen reader or a test tool edits a box through the accessibility
+// interface; the box keeps exact bytes there as it does for a paste, and what
+// it shows is what it holds.
+void TextFromOutsideTest::accessibleEditKeepsTheBytes()
+{
+    QFETCH(bool, multiLine);
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    ByteTextEdit multi;
+    ByteLineEdit single;
+    QWidget* box = multiLine ? static_cast<QWidget*>(&multi) : &single;
+    const auto boxBytes = [&] { return multiLine ? multi.bytes() : single.bytes(); };
+    const auto shown = [&] { return multiLine ? multi.toPlainText() : single.text(); };
+    multi.setBytes("J$g}");
+    single.setBytes("J$g}");
+
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(access && access->editableTextInterface() && access->textInterface());
+    if (edit == QLatin1String("set"))
+        access->setText(QAccessible::Value, text);
+    else if (edit == QLatin1String("replace"))
+        access->editableTextInterface()->replaceText(0, access->textInterface()->characterCount(), text);
+    else
+        access->editableTextInterface()->insertText(1, text);
+
+    QCOMPARE(boxBytes(), bytes);
+    const ByteText::Box kind = multiLine ? ByteText::Box::MultiLine : ByteText::Box::SingleLine;
+    QCOMPARE(shown(), ByteText::toDisplay(bytes, kind));
+    QCOMPARE(access->text(QAccessible::Value), ByteText::toDisplay(bytes, kind));
 }
 
 QTEST_MAIN(TextFromOutsideTest)
