@@ -260,7 +260,7 @@ void frmVexlore::loadRecord(const WorkbenchRecord& record)
 {
     m_workbench.load(record);
     m_history->clear();
-    m_analysis->hideWindows();
+    m_analysis->forgetMessage();
     m_view->showBitSelection();
     m_view->showState();
     showNote(QString());

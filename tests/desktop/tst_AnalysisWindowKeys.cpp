@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnalysisMenuEntry.h"
 #include "DigitKey.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
@@ -47,10 +48,8 @@ void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 // The window of the menu entry, active, with the focus in its list.
 QWidget* AnalysisWindowKeysTest::openAnalysisWindow(const QString& entry, const QString& windowName)
 {
-    for (QAction* action : m_window->findChildren<QAction*>()) {
-        if (action->text() == entry)
-            action->trigger();
-    }
+    if (!AnalysisMenuEntry::run(*m_window, entry))
+        return nullptr;
     auto* opened = m_window->findChild<QWidget*>(windowName);
     if (!opened || !QTest::qWaitForWindowActive(opened, WindowHarness::desktopWaitMs))
         return nullptr;

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnalysisMenuEntry.h"
 #include "ByteText.h"
 #include "RecordingPrinter.h"
 #include "SavedPuzzle.h"
@@ -40,20 +41,6 @@ QByteArray plainText()
            "was finally switched off for good, she gave the whole box to the town museum.\r\n";
 }
 
-QAction* analysisEntry(QMainWindow& window, const QString& text)
-{
-    for (QAction* menuAction : window.menuBar()->actions()) {
-        if (menuAction->text() != QStringLiteral("&Analysis"))
-            continue;
-        for (QAction* action : menuAction->menu()->actions()) {
-            if (action->text() == text)
-                return action;
-        }
-    }
-    qFatal("no Analysis entry %s", qPrintable(text));
-    return nullptr;
-}
-
 QPushButton* button(QWidget& parent, const QString& name)
 {
     auto* found = parent.findChild<QPushButton*>(name);
@@ -88,7 +75,7 @@ void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu()
     auto* message = window.findChild<QPlainTextEdit*>(QStringLiteral("rtfMessage"));
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(ciphertext, ByteText::Box::MultiLine));
 
-    analysisEntry(window, QStringLiteral("Find Key Period..."))->trigger();
+    QVERIFY(AnalysisMenuEntry::run(window, QStringLiteral("Find Key Period...")));
     auto* chart = window.findChild<frmPeriodChart*>();
     QVERIFY(chart && chart->isVisible());
     QCOMPARE(chart->selectedPeriod(), 16);
@@ -97,7 +84,7 @@ void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu()
              QStringLiteral("128 Bit Encryption"));
     window.tickTimer();
 
-    analysisEntry(window, QStringLiteral("Suggest Shifts"))->trigger();
+    QVERIFY(AnalysisMenuEntry::run(window, QStringLiteral("Suggest Shifts")));
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(ciphertext, ByteText::Box::MultiLine));
     QTest::mouseClick(button(window, QStringLiteral("cmdApply")), Qt::LeftButton);
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
