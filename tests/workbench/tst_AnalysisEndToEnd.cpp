@@ -4,6 +4,8 @@
 
 #include "AnalysisMenuEntry.h"
 #include "ByteText.h"
+#include "CipherTool.h"
+#include "Records.h"
 #include "RecordingPrinter.h"
 #include "SavedPuzzle.h"
 #include "ScriptedDialogs.h"
@@ -28,6 +30,8 @@ class AnalysisEndToEndTest : public QObject {
 private slots:
     void puzzleIsBrokenThroughTheMenu_data();
     void puzzleIsBrokenThroughTheMenu();
+    void paddedMessageIsBroken_data();
+    void paddedMessageIsBroken();
 };
 
 namespace {
@@ -89,6 +93,43 @@ void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu()
     QTest::mouseClick(button(window, QStringLiteral("cmdApply")), Qt::LeftButton);
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
     QCOMPARE(window.workbench().message(), plain);
+}
+
+void AnalysisEndToEndTest::paddedMessageIsBroken_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("key");
+    const QByteArray meeting = "Meet me at the old bridge at noon.";
+    const QByteArray letter = "Dear Anna, the boat leaves at six.";
+    QTest::newRow("34 characters, 4 digits") << meeting << QByteArray("2718");
+    QTest::newRow("34 characters, 8 digits") << letter << QByteArray("31415926");
+    QTest::newRow("20 characters, 16 digits") << meeting.left(20) << QByteArray("3141592653589793");
+    QTest::newRow("40 characters, 16 digits") << QByteArray("Bring the map and two lamps to the mill.")
+                                             << QByteArray("2718281828459045");
+}
+
+// The cipher tool pads a text shorter than 64 characters with dots before it
+// enciphers it: the dots fix the key where the English alone is too short to.
+void AnalysisEndToEndTest::paddedMessageIsBroken()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, key);
+    CipherTool tool;
+    tool.editText(plain);
+    QCOMPARE(tool.cipher(key), QString());
+    QCOMPARE(tool.text().size(), CipherTool::kPaddedLength);
+    const QByteArray padded = plain + QByteArray(CipherTool::kPaddedLength - plain.size(), '.');
+
+    WindowHarness harness(QStringLiteral("vexlab"));
+    frmVexlore& window = harness.windowAs<frmVexlore>();
+    harness.seams.dialogs.fileAnswers << harness.seams.folder.write("padded.txt", Records::encode(TextRecord{tool.text()}));
+    QTest::mouseClick(button(window, QStringLiteral("cmdLoad")), Qt::LeftButton);
+    window.findChild<QComboBox*>(QStringLiteral("cboBits"))->setCurrentIndex(int(key.size()) - 1);
+    window.tickTimer();
+
+    QVERIFY(AnalysisMenuEntry::run(window, QStringLiteral("Suggest Shifts")));
+    QTest::mouseClick(button(window, QStringLiteral("cmdApply")), Qt::LeftButton);
+    QCOMPARE(window.workbench().message(), padded);
 }
 
 QTEST_MAIN(AnalysisEndToEndTest)
