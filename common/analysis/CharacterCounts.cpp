@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr quint32 formatTag = 0x56434331; // "VCC1"
+constexpr quint32 formatTag = 0x56434332; // "VCC2"
 
 void writeNumber(QByteArray& out, std::uint64_t value)
 {
@@ -47,6 +47,7 @@ std::uint64_t CharacterCounts::runKey(const int* codes, int length)
 
 void CharacterCounts::add(const QByteArray& text)
 {
+    m_countsBeforePruning.reset();
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         ++m_singles[uchar(text[i])];
@@ -60,14 +61,28 @@ void CharacterCounts::add(const QByteArray& text)
 
 void CharacterCounts::add(const CharacterCounts& other)
 {
+    m_countsBeforePruning.reset();
     for (int c = 0; c < 256; ++c)
         m_singles[c] += other.m_singles[c];
     for (const auto& [key, count] : other.m_runs)
         m_runs[key] += count;
 }
 
+CharacterCounts::CountsOfCounts CharacterCounts::countsOfCounts() const
+{
+    if (m_countsBeforePruning)
+        return *m_countsBeforePruning;
+    CountsOfCounts counts{};
+    for (const auto& [key, count] : m_runs) {
+        if (count >= 1 && count <= 4)
+            ++counts[runLength(key)][count - 1];
+    }
+    return counts;
+}
+
 void CharacterCounts::prune(int shortestPruned, std::uint32_t leastCount)
 {
+    m_countsBeforePruning = countsOfCounts();
     std::erase_if(m_runs, [&](const auto& run) { return runLength(run.first) > shortestPruned && run.second < leastCount; });
 }
 
@@ -85,6 +100,11 @@ QByteArray CharacterCounts::serialized() const
         writeNumber(raw, count);
         previous = key;
     }
+    const CountsOfCounts ofCounts = countsOfCounts();
+    for (int length = 2; length <= longestRun; ++length) {
+        for (std::uint64_t n : ofCounts[length])
+            writeNumber(raw, n);
+    }
     QByteArray data;
     QDataStream(&data, QIODevice::WriteOnly) << formatTag;
     return data + qCompress(raw, 9);
@@ -92,7 +112,7 @@ QByteArray CharacterCounts::serialized() const
 
 CharacterCounts::Sorted CharacterCounts::sorted() const
 {
-    Sorted counts{m_singles, {m_runs.begin(), m_runs.end()}};
+    Sorted counts{m_singles, {m_runs.begin(), m_runs.end()}, countsOfCounts()};
     std::sort(counts.runs.begin(), counts.runs.end());
     return counts;
 }
@@ -104,6 +124,7 @@ CharacterCounts CharacterCounts::fromSerialized(const QByteArray& data)
     counts.m_singles = sorted.singles;
     counts.m_runs.reserve(sorted.runs.size());
     counts.m_runs.insert(sorted.runs.begin(), sorted.runs.end());
+    counts.m_countsBeforePruning = sorted.countsOfCounts;
     return counts;
 }
 
@@ -135,6 +156,12 @@ CharacterCounts::Sorted CharacterCounts::sortedFromSerialized(const QByteArray& 
         if (runLength(key) < 2 || runLength(key) > longestRun)
             return {};
         counts.runs.emplace_back(key, std::uint32_t(value));
+    }
+    for (int length = 2; length <= longestRun; ++length) {
+        for (std::uint64_t& n : counts.countsOfCounts[length]) {
+            if (!readNumber(raw, at, n))
+                return {};
+        }
     }
     return counts;
 }

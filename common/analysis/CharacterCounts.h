@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,14 +30,22 @@ public:
     void add(const CharacterCounts& other);
 
     // Leaves out runs of more than shortestPruned characters seen fewer than
-    // leastCount times: they are most of the runs and add little.
+    // leastCount times: they are most of the runs and add little. The counts
+    // of counts are taken first, so they stay those of every run.
     void prune(int shortestPruned, std::uint32_t leastCount);
+
+    // For each run length, how many different runs were seen once, twice,
+    // three and four times (before any pruning): the English model's
+    // smoothing sets its discounts from them.
+    using CountsOfCounts = std::array<std::array<std::uint64_t, 4>, longestRun + 1>;
+    CountsOfCounts countsOfCounts() const;
 
     // The counts with the runs in ascending order of their keys (by length,
     // then by codes), as the English model reads them.
     struct Sorted {
         std::array<std::uint64_t, 256> singles{};
         std::vector<std::pair<std::uint64_t, std::uint32_t>> runs;
+        CountsOfCounts countsOfCounts{};
     };
     Sorted sorted() const;
 
@@ -54,4 +63,6 @@ public:
 private:
     std::array<std::uint64_t, 256> m_singles{};
     std::unordered_map<std::uint64_t, std::uint32_t> m_runs;
+    // Taken by prune(); empty while the counts hold every run.
+    std::optional<CountsOfCounts> m_countsBeforePruning;
 };

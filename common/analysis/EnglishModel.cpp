@@ -215,14 +215,10 @@ void EnglishModel::buildTriples()
 
 void EnglishModel::buildFoldedRuns(const CharacterCounts::Sorted& counts)
 {
-    const Runs runs = foldedRuns(counts.runs);
-    m_foldedRuns.reserve(runs.size());
-    for (const auto& [runKey, count] : runs)
-        m_foldedRuns.append(runKey, double(count), 0.0);
-    m_foldedRuns.index();
-    m_foldedContexts = m_foldedRuns.contexts();
     for (int c = 0; c < 256; ++c)
         m_singleFoldedShares[folded(c)] += m_singleShares[c];
+    m_foldedRuns = DiscountedRuns(foldedRuns(counts.runs), CharacterCounts::longestRun,
+                                  counts.countsOfCounts[CharacterCounts::longestRun], m_singleFoldedShares);
 }
 
 int EnglishModel::caseClass(int code)
@@ -254,28 +250,18 @@ float EnglishModel::after(const int* history, int historyLength, int code) const
 {
     if (code < 0 || code > 255)
         return impossible;
-    const int usable = historyLength < longestHistory ? historyLength : longestHistory;
-    int run[longestHistory + 1];
-    for (int k = 0; k < usable; ++k)
-        run[k] = history[k - usable];
+    int usable = historyLength < longestHistory ? historyLength : longestHistory;
     double caseScore = 0;
     if (isLetter(code)) {
-        const int before = usable > 0 ? run[usable - 1] : ' ';
+        const int before = usable > 0 ? history[-1] : ' ';
         caseScore = m_capitalScores[before >= 0 && before <= 255 ? caseClass(before) : 2][code >= 'a' ? 1 : 0];
     }
-    double share = m_singleFoldedShares[folded(code)];
-    for (int length = 1; length <= usable; ++length) {
-        const int* context = run + usable - length;
-        if (context[0] < 0 || context[0] > 255)
-            break;
-        int foldedRun[longestHistory + 1];
-        for (int k = 0; k < length; ++k)
-            foldedRun[k] = folded(context[k]);
-        foldedRun[length] = folded(code);
-        const RunTable::Entry* found = m_foldedContexts.find(key(foldedRun, length));
-        if (!found)
-            break;
-        share = (runCount(m_foldedRuns, foldedRun, length + 1) + found->kinds * share) / (found->total + found->kinds);
-    }
-    return float(std::log(share) + caseScore);
+    // Only the codes after the last one outside 0 to 255 make a context.
+    int run[longestHistory];
+    int length = 0;
+    while (length < usable && history[-1 - length] >= 0 && history[-1 - length] <= 255)
+        ++length;
+    for (int k = 0; k < length; ++k)
+        run[k] = folded(history[k - length]);
+    return float(std::log(m_foldedRuns.share(run + length, length, folded(code))) + caseScore);
 }

@@ -24,9 +24,6 @@ signals:
     void bytesEdited();
     void characterRefused(const QString& note);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void guardText(const QString& text);
 

@@ -74,7 +74,7 @@ void CharacterCountsTest::damagedDataGivesNoCounts_data()
     const QByteArray good = counts.serialized();
     QTest::addColumn<QByteArray>("data");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("other format") << QByteArray("VCC2") + good.mid(4);
+    QTest::newRow("other format") << QByteArray("VCC1") + good.mid(4);
     QTest::newRow("cut short") << good.left(good.size() - 6);
 }
 

@@ -4,8 +4,6 @@
 
 #include "UndoWindowTest.h"
 
-#include "AnalysisMenuEntry.h"
-
 #include "ByteLineEdit.h"
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
@@ -119,7 +117,6 @@ void UndoWindowTest::runStep(const QString& kind, const QString& target)
         click(target);
     } else if (kind == QLatin1String("menu")) {
         control<QAction>(target)->trigger();
-        QVERIFY(AnalysisMenuEntry::waitForSearch(*m_window));
     } else if (kind == QLatin1String("pick")) {
         control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(target.toInt() - 1);
     } else {

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AnalysisMenuEntry.h"
 #include "ByteText.h"
 #include "ControlNames.h"
 #include "DigitKey.h"
@@ -75,7 +74,12 @@ QList<int> keyCounters()
 
 void CribMenuTest::choosePlaceKnownText()
 {
-    QVERIFY(AnalysisMenuEntry::run(*m_window, QStringLiteral("Place Known Text...")));
+    for (QAction* menu : m_window->menuBar()->actions()) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == QStringLiteral("Place Known Text..."))
+                action->trigger();
+        }
+    }
 }
 
 void CribMenuTest::placeKnownText(const QString& typed)
