@@ -7,7 +7,6 @@
 #include "Dialogs.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>

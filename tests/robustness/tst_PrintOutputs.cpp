@@ -124,6 +124,20 @@ QStringList visibleLines(const QList<QByteArray>& page)
     return visibleLines(lines);
 }
 
+// A program's window holding a text of that length, whose preview and PDF
+// go to the real printing library.
+struct LibraryOutputs {
+    LibraryOutputs(const QString& program, int length) : harness(program)
+    {
+        harness.seams.printer.elsewhere = &library;
+        pasteText(harness, wordsText(length));
+    }
+
+    // Made first, so that it outlives the window that prints to it.
+    LoadedLinePrinter library;
+    WindowHarness harness;
+};
+
 }
 
 void PrintOutputsTest::previewAndPdfGetPrintedPages_data()
@@ -245,10 +259,8 @@ void PrintOutputsTest::previewWindowShowsEveryPage()
     QFETCH(QString, program);
     QFETCH(int, length);
     QFETCH(int, pageCount);
-    WindowHarness harness(program);
-    LoadedLinePrinter library;
-    harness.seams.printer.elsewhere = &library;
-    pasteText(harness, wordsText(length));
+    LibraryOutputs outputs(program, length);
+    WindowHarness& harness = outputs.harness;
 
     trigger(harness, "mnuPrintPreview");
 
@@ -276,10 +288,8 @@ void PrintOutputsTest::pdfTextIsTheListing()
     QFETCH(QString, program);
     QFETCH(int, length);
     QFETCH(int, pageCount);
-    WindowHarness harness(program);
-    LoadedLinePrinter library;
-    harness.seams.printer.elsewhere = &library;
-    pasteText(harness, wordsText(length));
+    LibraryOutputs outputs(program, length);
+    WindowHarness& harness = outputs.harness;
     const QString path = harness.seams.folder.path(QStringLiteral("listing.pdf"));
     harness.seams.dialogs.fileAnswers << path;
 
