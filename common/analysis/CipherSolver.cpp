@@ -3,13 +3,14 @@
 #include "CipherSolver.h"
 
 #include "DigitKey.h"
+#include "KeyConfidence.h"
 #include "PeriodFinder.h"
 #include "ShiftSuggester.h"
 #include "Transposition.h"
 
 namespace CipherSolver {
 
-Solution solve(const QByteArray& cipherText, SearchLimits limits)
+Solution solve(const QByteArray& cipherText, SearchLimits limits, const QMap<int, int>& locks)
 {
     Solution solution;
     solution.ranking = PeriodFinder(EnglishModel::standard(), limits).rank(cipherText);
@@ -23,8 +24,19 @@ Solution solve(const QByteArray& cipherText, SearchLimits limits)
     QByteArray text = cipherText;
     for (int step = 0; step < best.decodeSteps; ++step)
         text = Transposition::decode(text);
+    KeyLocks keyLocks(best.period);
+    for (auto lock = locks.begin(); lock != locks.end(); ++lock) {
+        if (!keyLocks.lock(lock.key(), lock.value())) {
+            solution.refusal = QStringLiteral("the lock at key position %1 lies beyond the key period %2; "
+                                              "nothing was deciphered.")
+                                   .arg(lock.key() + 1)
+                                   .arg(best.period);
+            return solution;
+        }
+    }
     const ShiftSuggester::Suggestion suggestion
-        = ShiftSuggester(EnglishModel::standard(), {}, limits).best(text, best.period);
+        = ShiftSuggester(EnglishModel::standard(), {}, limits).best(text, best.period, keyLocks);
+    solution.confidence = KeyConfidence::ofSuggestion(EnglishModel::standard(), text, suggestion, keyLocks);
     solution.shifts = suggestion.shifts;
     solution.mirrored = suggestion.mirrored;
     solution.halfLength = suggestion.halfLength;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "PeriodScore.h"
+#include "PositionConfidence.h"
 #include "ShiftSuggester.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 // Breaks a digit-key ciphertext in one step, as a user would at the
@@ -20,6 +22,7 @@ struct Solution {
     bool mirrored = false; // the key is a doubled one of halfLength digits (ShiftSuggester::Suggestion)
     int halfLength = 0;
     int paddingDots = 0;   // the last characters read as the cipher tool's padding
+    QList<PositionConfidence> confidence; // per key position (KeyConfidence::ofSuggestion)
     QByteArray key;      // the shifts as digits
     QByteArray plainText;
     QString refusal;     // why there is no plain text; empty when there is
@@ -28,7 +31,10 @@ struct Solution {
 namespace CipherSolver {
 
 // The period ranking and the key search, each on every core; the same
-// text and limits give the same solution on any machine.
-Solution solve(const QByteArray& cipherText, SearchLimits limits = ShiftSuggester::defaultLimits());
+// text and limits give the same solution on any machine. locks maps key
+// positions (from 0) to the shifts the key keeps there; a lock beyond the
+// period found is refused.
+Solution solve(const QByteArray& cipherText, SearchLimits limits = ShiftSuggester::defaultLimits(),
+               const QMap<int, int>& locks = {});
 
 }

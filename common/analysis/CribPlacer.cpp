@@ -95,14 +95,14 @@ CribPlacer::CribPlacer(const EnglishModel& model, SearchLimits limits)
 }
 
 QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArray& crib, const QList<int>& periods,
-                                   int count) const
+                                   int count, const KeyLocks& locks) const
 {
     if (crib.isEmpty() || crib.size() > cipherText.size())
         return {};
     // The crib is looked for in the whole message; the searches and the
     // scores read its start, which settles the key.
     const QByteArray scored = cipherText.left(settlingLength);
-    std::vector<Fit> fits = bestFits(cipherText, scored, crib, periods);
+    std::vector<Fit> fits = bestFits(cipherText, scored, crib, periods, locks);
     forEachInParallel(int(fits.size()), [&](int k) { complete(scored, fits[k]); });
     const auto byScore = [](const Fit& a, const Fit& b) { return a.score > b.score; };
     std::stable_sort(fits.begin(), fits.end(), byScore);
@@ -134,14 +134,17 @@ QList<CribPlace> CribPlacer::place(const QByteArray& cipherText, const QByteArra
 // the pair search's free key and the crib's shifts put in, scored on the
 // scored start as the places are ranked in the end.
 std::vector<CribPlacer::Fit> CribPlacer::fitsOfPeriod(const QByteArray& cipherText, const QByteArray& scored,
-                                                      const QByteArray& crib, int period) const
+                                                      const QByteArray& crib, int period, const KeyLocks& locks) const
 {
     const KeyShape free(period);
     const QList<int> start = RingSearch(m_model, scored, free, candidateMarginFor(scored.size(), period), 1).best().key;
     const std::vector<int> lowest = lowestCodes(cipherText, period);
     std::vector<Fit> fits;
     for (qsizetype position = 0; position + crib.size() <= cipherText.size() && !m_limits.cancelled(); ++position) {
-        if (std::optional<KeyShape> shape = cribShape(cipherText, crib, position, lowest))
+        std::optional<KeyShape> shape = cribShape(cipherText, crib, position, lowest);
+        if (shape)
+            shape = locks.appliedTo(*shape);
+        if (shape)
             fits.push_back({position, *shape, shape->conformed(start), 0});
     }
     if (KeySearchPlan::settled(scored.size(), period))
@@ -155,7 +158,8 @@ std::vector<CribPlacer::Fit> CribPlacer::fitsOfPeriod(const QByteArray& cipherTe
 
 // The best mostPlacesCompleted places over every period, grouped by period.
 std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, const QByteArray& scored,
-                                                  const QByteArray& crib, const QList<int>& periods) const
+                                                  const QByteArray& crib, const QList<int>& periods,
+                                                  const KeyLocks& locks) const
 {
     std::vector<int> tried;
     for (int period : periods) {
@@ -164,7 +168,7 @@ std::vector<CribPlacer::Fit> CribPlacer::bestFits(const QByteArray& cipherText, 
     }
     std::vector<std::vector<Fit>> ofPeriod(tried.size());
     forEachInParallel(int(tried.size()),
-                      [&](int k) { ofPeriod[k] = fitsOfPeriod(cipherText, scored, crib, tried[k]); });
+                      [&](int k) { ofPeriod[k] = fitsOfPeriod(cipherText, scored, crib, tried[k], locks); });
     std::vector<Fit> fits;
     for (std::vector<Fit>& periodFits : ofPeriod)
         std::move(periodFits.begin(), periodFits.end(), std::back_inserter(fits));

@@ -6,6 +6,7 @@
 
 #include "CribPlace.h"
 #include "EnglishModel.h"
+#include "KeyLocks.h"
 #include "KeyShape.h"
 #include "WorkBudget.h"
 
@@ -32,8 +33,10 @@ public:
     explicit CribPlacer(const EnglishModel& model = EnglishModel::standard(), SearchLimits limits = {});
 
     // The best places under the given periods, best first, at most count.
+    // Under the locks' period a place keeps the locked shifts (one whose
+    // known text contradicts a lock does not count); other periods ignore them.
     QList<CribPlace> place(const QByteArray& cipherText, const QByteArray& crib, const QList<int>& periods,
-                           int count) const;
+                           int count, const KeyLocks& locks = {}) const;
 
 private:
     // A place where the crib fits under a period: the shape it gives, the
@@ -47,9 +50,9 @@ private:
     };
 
     std::vector<Fit> fitsOfPeriod(const QByteArray& cipherText, const QByteArray& scored, const QByteArray& crib,
-                                  int period) const;
+                                  int period, const KeyLocks& locks) const;
     std::vector<Fit> bestFits(const QByteArray& cipherText, const QByteArray& scored, const QByteArray& crib,
-                              const QList<int>& periods) const;
+                              const QList<int>& periods, const KeyLocks& locks) const;
     void complete(const QByteArray& scored, Fit& fit) const;
     void deepen(const QByteArray& scored, Fit& fit, const QList<QList<int>>& freeStarts) const;
 

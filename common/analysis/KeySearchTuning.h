@@ -104,6 +104,19 @@ constexpr int placesWithEveryStart = 8;
 // shifts differ least from the exact search's key.
 constexpr int mostAgreeingPlaces = 8;
 
+// --- How sure a key position is ---
+
+// The model's log-probabilities are weighed by this before the sum over a
+// key's shape that gives each position's probability: at full weight the
+// model is surer of its readings than they deserve (see evidenceWeight).
+constexpr float confidenceWeight = 0.5f;
+
+// A position counts as sure when its shift has at least this probability.
+// Chosen on the model's own kinds of writing, so that a sure position is
+// practically never wrong while most wrong ones still show as unsure, and
+// measured on the held-out kinds (bench/results.md, solving together).
+constexpr double sureProbability = 0.9;
+
 // --- The work a search may do ---
 
 // Characters scored under the longest contexts by one Suggest Shifts call

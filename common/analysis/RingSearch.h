@@ -44,6 +44,8 @@ public:
     double logEvidence() const;
 
 private:
+    friend class RingMarginals;
+
     struct Term {
         qsizetype index = 0;
         int length = 0;

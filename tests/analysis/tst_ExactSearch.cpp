@@ -4,6 +4,7 @@
 
 #include "DigitKey.h"
 #include "KeyShape.h"
+#include "RingMarginals.h"
 #include "RingSearch.h"
 
 #include <QTest>
@@ -23,6 +24,9 @@ private slots:
     void bestKeyIsTheBestOfEveryKey();
     void evidenceIsTheMeanOverEveryKey_data() { bestKeyIsTheBestOfEveryKey_data(); }
     void evidenceIsTheMeanOverEveryKey();
+    void shiftSharesAreThoseOfEveryKey_data() { bestKeyIsTheBestOfEveryKey_data(); }
+    void shiftSharesAreThoseOfEveryKey();
+    void shiftSharesOfALongText();
 };
 
 namespace {
@@ -44,8 +48,9 @@ double score(const QByteArray& cipher, const QList<int>& key, int context)
     return total;
 }
 
-// The score of every key of the shape.
-std::vector<double> everyKeysScore(const QByteArray& cipher, const KeyShape& shape, int context)
+// The score of every key of the shape, and with keys each key's shifts of its unknowns.
+std::vector<double> everyKeysScore(const QByteArray& cipher, const KeyShape& shape, int context,
+                                   std::vector<std::vector<int>>* keys = nullptr)
 {
     std::vector<double> scores;
     std::vector<int> shifts(shape.unknownCount(), 0);
@@ -53,6 +58,8 @@ std::vector<double> everyKeysScore(const QByteArray& cipher, const KeyShape& sha
         shifts[unknown] = std::max(shape.fixedShift(unknown), 0);
     while (true) {
         scores.push_back(score(cipher, shape.keyOf(shifts), context));
+        if (keys)
+            keys->push_back(shifts);
         int unknown = 0;
         while (unknown < shape.unknownCount() && (shape.isFixed(unknown) || ++shifts[unknown] == DigitKey::kShiftCount)) {
             if (!shape.isFixed(unknown))
@@ -138,6 +145,66 @@ void ExactSearchTest::evidenceIsTheMeanOverEveryKey()
             QVERIFY2(std::abs(found - expected) < 2e-3,
                      qPrintable(QStringLiteral("context %1, weight %2: %3 against %4")
                                     .arg(context).arg(weight).arg(found).arg(expected)));
+        }
+    }
+}
+
+// Each unknown's share of every key that has a shift there, each key
+// weighed by its likelihood (on weighed scores too), as the pass forward
+// and backward over the ring gives it.
+void ExactSearchTest::shiftSharesAreThoseOfEveryKey()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, key);
+    QFETCH(KeyShape, shape);
+    const QByteArray cipher = DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
+    for (int context : {1, 2}) {
+        std::vector<std::vector<int>> keys;
+        const std::vector<double> scores = everyKeysScore(cipher, shape, context, &keys);
+        for (float weight : {1.0f, 0.5f}) {
+            const double top = *std::max_element(scores.begin(), scores.end()) * weight;
+            std::vector<RingMarginals::Shares> expected(shape.unknownCount(), RingMarginals::Shares{});
+            double sum = 0;
+            for (std::size_t k = 0; k < scores.size(); ++k) {
+                const double likelihood = std::exp(scores[k] * weight - top);
+                sum += likelihood;
+                for (int unknown = 0; unknown < shape.unknownCount(); ++unknown)
+                    expected[unknown][keys[k][unknown]] += likelihood;
+            }
+            const RingSearch search(EnglishModel::standard(), cipher, shape, everyShift, context, weight);
+            const std::vector<RingMarginals::Shares> found = RingMarginals(search).ofUnknowns();
+            QCOMPARE(int(found.size()), shape.unknownCount());
+            for (int unknown = 0; unknown < shape.unknownCount(); ++unknown) {
+                for (int shift = 0; shift < DigitKey::kShiftCount; ++shift) {
+                    const double share = expected[unknown][shift] / sum;
+                    QVERIFY2(std::abs(found[unknown][shift] - share) < 1e-3,
+                             qPrintable(QStringLiteral("context %1, weight %2, unknown %3, shift %4: %5 against %6")
+                                            .arg(context).arg(weight).arg(unknown).arg(shift)
+                                            .arg(found[unknown][shift]).arg(share)));
+                }
+            }
+        }
+    }
+}
+
+// Thousands of characters per position put every wrong key far below the
+// right one, beyond what plain numbers hold: the shares still sum to 1, and
+// the right shift has them all.
+void ExactSearchTest::shiftSharesOfALongText()
+{
+    QByteArray plain;
+    while (plain.size() < 6000)
+        plain += "The quiet river ran past the old mill, and nobody came to see it. ";
+    const QList<int> key = DigitKey::shiftValues("4071");
+    const QByteArray cipher = DigitKey::encipher(plain, key).text;
+    const KeyShape shape(int(key.size()));
+    for (int context : {1, 2}) {
+        const RingSearch search(EnglishModel::standard(), cipher, shape, everyShift, context);
+        const std::vector<RingMarginals::Shares> found = RingMarginals(search).ofUnknowns();
+        for (int position = 0; position < shape.period(); ++position) {
+            QVERIFY2(std::abs(found[position][key[position]] - 1.0) < 1e-9,
+                     qPrintable(QStringLiteral("context %1, position %2: %3")
+                                    .arg(context).arg(position).arg(found[position][key[position]])));
         }
     }
 }
