@@ -49,6 +49,8 @@ frmTool3::frmTool3(Dialogs& dialogs, QWidget* parent)
     createHelpMenu();
     createLayout();
     connectControls();
+    // The user comes to type the ciphertext.
+    textBox()->setFocus();
 }
 
 void frmTool3::createControls()
@@ -64,6 +66,9 @@ void frmTool3::createControls()
     m_strip->setFont(stripFont);
     m_strip->setBytes(Corrector::characterStrip());
     m_strip->setCursorPosition(0);
+    // The strip shows the characters to pick by eye; it may be selected and
+    // copied, but typing, pasting or a text set from outside never changes it.
+    m_strip->setReadOnly(true);
     m_strip->setMinimumWidth(fullTextWidth(m_strip));
     // The strip is wider than most screens: it scrolls sideways under a bar.
     m_stripArea = new QScrollArea;
@@ -130,6 +135,10 @@ void frmTool3::connectControls()
     connect(m_minus, &QPushButton::clicked, this, [this] { nudge(Corrector::kMinus); });
     connectFileButtons(m_load, m_save);
     connect(m_strip, &QLineEdit::cursorPositionChanged, this, &frmTool3::showStripCursor);
+    connect(m_strip, &QLineEdit::textChanged, this, [this] {
+        if (m_strip->bytes() != Corrector::characterStrip())
+            m_strip->setBytes(Corrector::characterStrip());
+    });
     connect(textBox(), &ByteTextEdit::bytesEdited, this, [this] { m_corrector.editText(textBox()->bytes()); });
     for (ByteLineEdit* box : {m_strip, m_nudgedCharacter})
         connect(box, &ByteLineEdit::characterRefused, this, &frmTool3::noteRefusal);

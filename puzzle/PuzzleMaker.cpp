@@ -54,13 +54,18 @@ QByteArray PuzzleMaker::drawKey()
 QString PuzzleMaker::cipherText()
 {
     if (!m_ready)
-        return QString();
+        return notReadyNote();
     const auto outcome = DigitKey::encipher(m_text, DigitKey::shiftValues(drawKey()));
     if (!outcome.ok())
         return DigitKey::faultNote(outcome);
     m_text = outcome.text;
     m_ready = false;
     return QString();
+}
+
+QString PuzzleMaker::notReadyNote()
+{
+    return QStringLiteral("Cipher Text works once for each puzzle: press Erase Text to start the next one.");
 }
 
 void PuzzleMaker::eraseText()

@@ -29,8 +29,10 @@ public:
     void restoreReady(bool ready) { m_ready = ready; }
 
     // Returns why nothing changed when the text cannot be enciphered, and the
-    // empty text otherwise. While not ready it does nothing and draws nothing.
+    // empty text otherwise. While not ready it changes nothing, draws nothing
+    // and says so.
     QString cipherText();
+    static QString notReadyNote();
     void eraseText();
 
     // Load leaves the ready flag alone: a text loaded after Cipher Text waits

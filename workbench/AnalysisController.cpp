@@ -4,7 +4,7 @@
 
 #include "AnalysisController.h"
 
-#include "BusyPointer.h"
+#include "BackgroundSearch.h"
 #include "ByteText.h"
 #include "Dialogs.h"
 #include "KeyAnalysis.h"
@@ -26,9 +26,30 @@ constexpr qsizetype kCribMargin = 24;
 
 AnalysisController::AnalysisController(QMainWindow& window, Workbench& workbench, WorkbenchHistory& history,
                                        Dialogs& dialogs)
-    : QObject(&window), m_window(window), m_workbench(workbench), m_history(history), m_dialogs(dialogs)
+    : QObject(&window), m_window(window), m_workbench(workbench), m_history(history), m_dialogs(dialogs),
+      m_search(new BackgroundSearch(window))
 {
     createMenu();
+    // One search at a time.
+    connect(m_search, &BackgroundSearch::ended, this, [this] { enableEntries(true); });
+}
+
+void AnalysisController::enableEntries(bool enabled)
+{
+    for (QAction* entry : std::as_const(m_entries))
+        entry->setEnabled(enabled);
+}
+
+bool AnalysisController::searching() const
+{
+    return m_search->running();
+}
+
+void AnalysisController::noteChangedMessage(const QString& command)
+{
+    emit noteChanged(QStringLiteral("The message or its key period changed while %1 searched, so its answer no "
+                                    "longer fits; nothing was changed.")
+                         .arg(command));
 }
 
 void AnalysisController::createMenu()
@@ -45,35 +66,45 @@ void AnalysisController::createMenu()
     QAction* placeKnown = analysis->addAction(QStringLiteral("Place Known Text..."));
     placeKnown->setObjectName(QStringLiteral("mnuPlaceKnownText"));
     placeKnown->setStatusTip(QStringLiteral("Lists the likely places of a word you expect in the plain text."));
+    m_entries = {findPeriod, suggest, placeKnown};
     connect(findPeriod, &QAction::triggered, this, &AnalysisController::findKeyPeriod);
     connect(suggest, &QAction::triggered, this, &AnalysisController::suggestShifts);
     connect(placeKnown, &QAction::triggered, this, &AnalysisController::placeKnownText);
 }
 
-void AnalysisController::hideWindows()
+void AnalysisController::forgetMessage()
 {
+    m_search->cancel();
+    m_foundKey = {};
     if (m_periodChart)
         m_periodChart->hide();
     if (m_cribPlaces)
         m_cribPlaces->hide();
 }
 
+// The ranking also finds the best period's key, which Suggest Shifts then
+// takes instead of searching again.
 void AnalysisController::findKeyPeriod()
 {
-    QList<PeriodScore> ranking;
-    QString advice;
-    {
-        BusyPointer busy;
-        ranking = KeyAnalysis::rankPeriods(m_workbench);
-        advice = KeyAnalysis::advice(ranking);
-        if (!ranking.isEmpty() && ranking.first().decodeSteps == 0) {
-            if (const QString note = KeyAnalysis::mirrorNote(m_workbench, ranking.first().period); !note.isEmpty())
-                advice += QLatin1Char(' ') + note;
-        }
-    }
+    const QByteArray message = m_workbench.message();
+    runSearch<Solution>(
+        QStringLiteral("Find Key Period is ranking the key periods."),
+        [message](const std::atomic<bool>* cancel) { return KeyAnalysis::findPeriod(message, cancel); },
+        [this, message](const Solution& found) {
+            if (m_workbench.message() != message) {
+                noteChangedMessage(QStringLiteral("Find Key Period"));
+                return;
+            }
+            m_foundKey = {KeyAnalysis::decodedText(message, found), found.period, found.shifts};
+            showRanking(found);
+        });
+}
+
+void AnalysisController::showRanking(const Solution& found)
+{
     if (!openPeriodChart())
         return;
-    m_chartFactory->showRanking(m_periodChart, ranking, advice);
+    m_chartFactory->showRanking(m_periodChart, found.ranking, KeyAnalysis::rankingAdvice(found));
     // Where the user has put an open ranking, it stays.
     if (!m_periodChart->isVisible())
         m_chartFactory->placeBetween(m_periodChart, shownPart(m_slotRows), shownPart(m_commands));
@@ -105,11 +136,35 @@ void AnalysisController::usePeriod(int period)
 
 void AnalysisController::suggestShifts()
 {
-    QString note;
-    {
-        BusyPointer busy;
-        m_history.record(QStringLiteral("Suggest Shifts"), [&] { note = KeyAnalysis::suggestShifts(m_workbench); });
+    if (const QString refusal = KeyAnalysis::suggestShiftsRefusal(m_workbench); !refusal.isEmpty()) {
+        emit noteChanged(refusal);
+        return;
     }
+    const QByteArray message = m_workbench.message();
+    const int period = m_workbench.keyPeriod();
+    if (m_foundKey.text == message && m_foundKey.period == period) {
+        moveToKey(m_foundKey.shifts);
+        return;
+    }
+    runSearch<QList<int>>(
+        QStringLiteral("Suggest Shifts is searching the key of key period %1.").arg(period),
+        [message, period](const std::atomic<bool>* cancel) {
+            return KeyAnalysis::suggestedShifts(message, period, cancel);
+        },
+        [this, message, period](const QList<int>& shifts) {
+            if (m_workbench.message() != message || m_workbench.keyPeriod() != period) {
+                noteChangedMessage(QStringLiteral("Suggest Shifts"));
+                return;
+            }
+            m_foundKey = {message, period, shifts};
+            moveToKey(shifts);
+        });
+}
+
+void AnalysisController::moveToKey(const QList<int>& shifts)
+{
+    QString note;
+    m_history.record(QStringLiteral("Suggest Shifts"), [&] { note = KeyAnalysis::moveToKey(m_workbench, shifts); });
     emit keyChanged(note);
 }
 
@@ -129,18 +184,36 @@ void AnalysisController::placeKnownText()
         emit noteChanged(QStringLiteral("The known text has a character without a code; nothing was placed."));
         return;
     }
+    const QByteArray message = m_workbench.message();
+    const QList<int> periods = KeyAnalysis::cribPeriods(m_workbench);
+    const QString note = periods.size() == 1
+        ? QStringLiteral("Place Known Text is placing the known text under key period %1.").arg(periods.first())
+        : QStringLiteral("Place Known Text is placing the known text under every key period.");
+    runSearch<QList<CribPlace>>(
+        note,
+        [message, crib = *crib, periods](const std::atomic<bool>* cancel) {
+            return KeyAnalysis::placeCrib(message, crib, periods, cancel);
+        },
+        [this, message, crib = *crib, periods](const QList<CribPlace>& places) {
+            if (m_workbench.message() != message || KeyAnalysis::cribPeriods(m_workbench) != periods) {
+                noteChangedMessage(QStringLiteral("Place Known Text"));
+                return;
+            }
+            showPlaces(crib, places);
+        });
+}
+
+void AnalysisController::showPlaces(const QByteArray& crib, const QList<CribPlace>& places)
+{
+    m_placedMessage = m_workbench.message();
     QList<frmCribPlaces::Row> rows;
-    {
-        BusyPointer busy;
-        m_placedMessage = m_workbench.message();
-        for (const CribPlace& place : KeyAnalysis::placeCrib(m_workbench, *crib))
-            rows.append({place, KeyAnalysis::textAround(m_workbench, place, crib->size(), kCribMargin)});
-    }
+    for (const CribPlace& place : places)
+        rows.append({place, KeyAnalysis::textAround(m_workbench, place, crib.size(), kCribMargin)});
     if (!m_cribPlaces) {
         m_cribPlaces = new frmCribPlaces(&m_window);
         connect(m_cribPlaces, &frmCribPlaces::placeChosen, this, &AnalysisController::useCribPlace);
     }
-    m_cribPlaces->showPlaces(KeyAnalysis::cribSummary(m_workbench, *crib, rows.size()), rows);
+    m_cribPlaces->showPlaces(KeyAnalysis::cribSummary(m_workbench, crib, rows.size()), rows);
     if (!m_cribPlaces->isVisible())
         m_cribPlaces->placeBetween(shownPart(m_slotRows), shownPart(m_commands));
     showWindow(m_cribPlaces);

@@ -15,6 +15,7 @@
 #include "HelpMenu.h"
 #include "FileCommands.h"
 #include "NamedButton.h"
+#include "ProgramIcon.h"
 #include "LinePrinter.h"
 #include "PrintMenu.h"
 #include "RecordFile.h"
@@ -68,6 +69,7 @@ frmVexlore::frmVexlore(Dialogs& dialogs, LinePrinter& printer, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVexlore"));
     setWindowTitle(QStringLiteral("Vexlore Professional"));
+    setWindowIcon(programIcon(QStringLiteral("vexlab")));
     m_history = new WorkbenchHistory(m_workbench, this);
     createControls();
     createToolTips();
@@ -260,7 +262,7 @@ void frmVexlore::loadRecord(const WorkbenchRecord& record)
 {
     m_workbench.load(record);
     m_history->clear();
-    m_analysis->hideWindows();
+    m_analysis->forgetMessage();
     m_view->showBitSelection();
     m_view->showState();
     showNote(QString());

@@ -6,7 +6,9 @@
 
 #include "ByteText.h"
 #include "Records.h"
+#include "WindowShortcuts.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 
 namespace {
@@ -69,4 +71,15 @@ void ByteLineEdit::setBytes(const QByteArray& bytes)
 QByteArray ByteLineEdit::bytes() const
 {
     return ByteText::fromDisplay(text(), ByteText::Box::SingleLine).value_or(QByteArray());
+}
+
+// A line box takes some keys with Ctrl for editing (Ctrl+E goes to the end
+// of the line on this desktop); a menu entry of the window comes first.
+bool ByteLineEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isWindowShortcut(this, *static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }

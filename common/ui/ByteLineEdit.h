@@ -24,6 +24,9 @@ signals:
     void bytesEdited();
     void characterRefused(const QString& note);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void guardText(const QString& text);
 

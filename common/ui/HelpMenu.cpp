@@ -49,9 +49,9 @@ void HelpMenu::openHandbook()
 void HelpMenu::showAbout()
 {
     const QString text =
-        QStringLiteral("<h3>%1 %2</h3><p>%3</p><p>Part of the Vexlore suite. Free software under the GNU General "
-                       "Public License, version 3 or later: you may share and change it under its terms. It comes "
-                       "with no warranty.</p>")
+        QStringLiteral("<h3>%1</h3><p>Vexlore suite, version %2</p><p>%3</p><p>Free software under the GNU "
+                       "General Public License, version 3 or later: you may share and change it under its terms. "
+                       "It comes with no warranty.</p>")
             .arg(m_program.name, QStringLiteral(VEX_VERSION), m_program.purpose.toHtmlEscaped());
     QMessageBox::about(m_window, QStringLiteral("About %1").arg(m_program.name), text);
 }

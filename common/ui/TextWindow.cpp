@@ -6,6 +6,7 @@
 
 #include "ByteTextEdit.h"
 #include "HelpMenu.h"
+#include "ProgramIcon.h"
 #include "TextFileMenu.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 
 FileDialogSetup TextWindow::cipherFileOpen()
@@ -29,6 +31,7 @@ FileDialogSetup TextWindow::fileSave(const QString& initialName, const QString& 
 TextWindow::TextWindow(const QString& programName, Dialogs& dialogs, FileDialogs fileDialogs, QWidget* parent)
     : QMainWindow(parent), m_programName(programName), m_dialogs(dialogs), m_fileDialogs(std::move(fileDialogs))
 {
+    setWindowIcon(programIcon(programName));
     createTextBox();
     new TextFileMenu(
         this, m_dialogs, [this] { return currentText(); },
@@ -43,6 +46,11 @@ void TextWindow::createTextBox()
     m_text->setAccessibleName(QStringLiteral("Text"));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(m_text, &ByteTextEdit::characterRefused, this, &TextWindow::noteRefusal);
+    // Redo is Ctrl+Shift+Z on this desktop; Ctrl+Y, the other usual key,
+    // redoes too. Where the desktop gives the box Ctrl+Y itself, the box
+    // redoes and this shortcut stays silent.
+    auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), m_text, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(redo, &QShortcut::activated, m_text, &ByteTextEdit::redo);
 }
 
 void TextWindow::connectFileButtons(QPushButton* load, QPushButton* save)

@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnalysisMenuEntry.h"
+#include "BackgroundSearch.h"
 #include "DigitKey.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
@@ -16,7 +18,7 @@
 
 // The Undo and Redo keys pressed in the windows of the Analysis menu, where
 // the focus stays after Return has used a period or a place: they walk the
-// workbench's history, as in the workbench itself.
+// workbench's history, as in the workbench itself. Esc stops a search.
 class AnalysisWindowKeysTest : public WindowTest<frmVexlore> {
     Q_OBJECT
 
@@ -26,6 +28,8 @@ public:
 private slots:
     void undoKeysReachTheWorkbench_data();
     void undoKeysReachTheWorkbench();
+    void escapeCancelsASearch_data();
+    void escapeCancelsASearch();
 
 private:
     QWidget* openAnalysisWindow(const QString& entry, const QString& windowName);
@@ -47,10 +51,8 @@ void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 // The window of the menu entry, active, with the focus in its list.
 QWidget* AnalysisWindowKeysTest::openAnalysisWindow(const QString& entry, const QString& windowName)
 {
-    for (QAction* action : m_window->findChildren<QAction*>()) {
-        if (action->text() == entry)
-            action->trigger();
-    }
+    if (!AnalysisMenuEntry::run(*m_window, entry))
+        return nullptr;
     auto* opened = m_window->findChild<QWidget*>(windowName);
     if (!opened || !QTest::qWaitForWindowActive(opened, WindowHarness::desktopWaitMs))
         return nullptr;
@@ -112,6 +114,42 @@ void AnalysisWindowKeysTest::undoKeysReachTheWorkbench()
     QCOMPARE(counters(), used);
     QCOMPARE(m_window->findChild<QComboBox*>(QStringLiteral("cboBits"))->currentText(),
              QString::fromLatin1(usedSelection));
+}
+
+void AnalysisWindowKeysTest::escapeCancelsASearch_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Find Key Period") << "Find Key Period...";
+    QTest::newRow("Suggest Shifts") << "Suggest Shifts";
+    QTest::newRow("Place Known Text") << "Place Known Text...";
+}
+
+// Esc goes in before the window's thread can take the search's answer,
+// which comes only through its event loop; the focus stays in the message.
+void AnalysisWindowKeysTest::escapeCancelsASearch()
+{
+    QFETCH(QString, entry);
+    const QByteArray plain = QByteArray("The keeper wrote to his sister every week, even in the winter. ").repeated(60);
+    m_dialogs->fileAnswers << m_folder->write("long.txt", Records::encode(TextRecord{
+                                                  DigitKey::encipher(plain, DigitKey::shiftValues(kKey)).text}));
+    click(QStringLiteral("cmdLoad"));
+    m_window->findChild<QComboBox*>(QStringLiteral("cboBits"))->setCurrentIndex(int(kKey.size()) - 1);
+    m_window->tickTimer();
+    auto* message = control<QWidget>(QStringLiteral("rtfMessage"));
+    message->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(message->hasFocus(), WindowHarness::desktopWaitMs);
+    m_dialogs->promptAnswers << QStringLiteral("the keeper");
+
+    AnalysisMenuEntry::find(*m_window, entry)->trigger();
+    auto* analysis = m_window->findChild<AnalysisController*>();
+    QVERIFY(analysis->searching());
+    press(m_window, Qt::Key_Escape);
+    QVERIFY(!analysis->searching());
+    QTRY_COMPARE(m_window->findChild<BackgroundSearch*>()->workers(), 0);
+    QCOMPARE(counters(), QList<int>(kKey.size(), 0));
+    QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("frmPeriodChart")));
+    QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("frmCribPlaces")));
+    QVERIFY(message->hasFocus());
 }
 
 QTEST_MAIN(AnalysisWindowKeysTest)

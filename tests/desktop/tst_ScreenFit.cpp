@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnalysisMenuEntry.h"
 #include "ControlNames.h"
 #include "ScriptedDialogs.h"
 #include "WindowHarness.h"
@@ -314,10 +315,8 @@ QWidget* ScreenFitTest::openAnalysisWindow(const QString& entry, const QString& 
         return nullptr;
     QTest::keyClicks(message, QStringLiteral("Meet me at the old mill"));
     m_dialogs->promptAnswers << QStringLiteral("the");
-    for (QAction* candidate : m_window->findChildren<QAction*>()) {
-        if (candidate->text() == entry)
-            candidate->trigger();
-    }
+    if (!AnalysisMenuEntry::run(*m_window, entry))
+        return nullptr;
     auto* opened = m_window->findChild<QWidget*>(windowName);
     // Active too: a later wait for the workbench's activation then follows a
     // real change of the active window.

@@ -101,7 +101,7 @@ void PuzzleMakerTest::cipherTextWorksOnceUntilEraseText()
     const QByteArray firstPuzzle = puzzle.text();
     QCOMPARE(raises(kPlain, firstPuzzle), onTwentyCharacters(kFirstKey));
 
-    QCOMPARE(puzzle.cipherText(), QString());
+    QCOMPARE(puzzle.cipherText(), PuzzleMaker::notReadyNote());
     QCOMPARE(puzzle.text(), firstPuzzle);
     QCOMPARE(random.taken, 5);
     QVERIFY(!puzzle.ready());
@@ -140,7 +140,7 @@ void PuzzleMakerTest::loadLeavesReadyFlagAlone()
     puzzle.load(TextRecord{kPlain});
     QCOMPARE(puzzle.text(), kPlain);
     QVERIFY(!puzzle.ready());
-    QCOMPARE(puzzle.cipherText(), QString());
+    QCOMPARE(puzzle.cipherText(), PuzzleMaker::notReadyNote());
     QCOMPARE(puzzle.text(), kPlain);
     QCOMPARE(random.taken, 5);
 

@@ -28,6 +28,7 @@ class PuzzleWindowTest : public QObject {
 private slots:
     void showsTitleButtonsAndMenu();
     void buttonsCipherOnceAndErase();
+    void refusedCipherSaysWhyInStatusBar_data();
     void refusedCipherSaysWhyInStatusBar();
     void cipherThatChangesNothingLeavesTheBoxAlone_data();
     void cipherThatChangesNothingLeavesTheBoxAlone();
@@ -121,18 +122,33 @@ void PuzzleWindowTest::buttonsCipherOnceAndErase()
     QVERIFY(f.window.puzzle().ready());
 }
 
+void PuzzleWindowTest::refusedCipherSaysWhyInStatusBar_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("cipherFirst");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("a code would leave 0 to 255") << QByteArray("ab\xFF") << false << "Character 3 ";
+    QTest::newRow("not ready after a first Cipher Text") << kPlain << true << "Erase Text";
+}
+
 void PuzzleWindowTest::refusedCipherSaysWhyInStatusBar()
 {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, cipherFirst);
+    QFETCH(QString, note);
     Fixture f;
-    const QByteArray text("ab\xFF");
-    RecordFile::save(f.folder.path("high.txt"), TextRecord{text});
-    f.clickWithFile("cmdLoad", "high.txt");
-    QCOMPARE(f.text()->bytes(), text);
+    RecordFile::save(f.folder.path("puzzle.txt"), TextRecord{text});
+    f.clickWithFile("cmdLoad", "puzzle.txt");
+    if (cipherFirst)
+        f.click("cmdCipher");
+    QVERIFY(f.window.statusBar()->currentMessage().isEmpty());
+    const QByteArray shown = f.text()->bytes();
+    const bool ready = f.window.puzzle().ready();
 
     f.click("cmdCipher");
-    QCOMPARE(f.text()->bytes(), text);
-    QVERIFY(f.window.puzzle().ready());
-    QVERIFY2(f.window.statusBar()->currentMessage().contains(QStringLiteral("Character 3 ")),
+    QCOMPARE(f.text()->bytes(), shown);
+    QCOMPARE(f.window.puzzle().ready(), ready);
+    QVERIFY2(f.window.statusBar()->currentMessage().contains(note),
              qPrintable(f.window.statusBar()->currentMessage()));
 }
 

@@ -4,6 +4,8 @@
 
 #include "UndoWindowTest.h"
 
+#include "AnalysisMenuEntry.h"
+
 #include "ByteLineEdit.h"
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
@@ -117,6 +119,7 @@ void UndoWindowTest::runStep(const QString& kind, const QString& target)
         click(target);
     } else if (kind == QLatin1String("menu")) {
         control<QAction>(target)->trigger();
+        QVERIFY(AnalysisMenuEntry::waitForSearch(*m_window));
     } else if (kind == QLatin1String("pick")) {
         control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(target.toInt() - 1);
     } else {

@@ -2,7 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnalysisMenuEntry.h"
 #include "ByteText.h"
+#include "CipherTool.h"
+#include "Records.h"
 #include "RecordingPrinter.h"
 #include "SavedPuzzle.h"
 #include "ScriptedDialogs.h"
@@ -27,6 +30,8 @@ class AnalysisEndToEndTest : public QObject {
 private slots:
     void puzzleIsBrokenThroughTheMenu_data();
     void puzzleIsBrokenThroughTheMenu();
+    void paddedMessageIsBroken_data();
+    void paddedMessageIsBroken();
 };
 
 namespace {
@@ -38,20 +43,6 @@ QByteArray plainText()
            "that rested on the gallery, and the ships that passed too close to the rocks. She\r\n"
            "kept every letter in a wooden box under her bed, and years later, when the light\r\n"
            "was finally switched off for good, she gave the whole box to the town museum.\r\n";
-}
-
-QAction* analysisEntry(QMainWindow& window, const QString& text)
-{
-    for (QAction* menuAction : window.menuBar()->actions()) {
-        if (menuAction->text() != QStringLiteral("&Analysis"))
-            continue;
-        for (QAction* action : menuAction->menu()->actions()) {
-            if (action->text() == text)
-                return action;
-        }
-    }
-    qFatal("no Analysis entry %s", qPrintable(text));
-    return nullptr;
 }
 
 QPushButton* button(QWidget& parent, const QString& name)
@@ -88,7 +79,7 @@ void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu()
     auto* message = window.findChild<QPlainTextEdit*>(QStringLiteral("rtfMessage"));
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(ciphertext, ByteText::Box::MultiLine));
 
-    analysisEntry(window, QStringLiteral("Find Key Period..."))->trigger();
+    QVERIFY(AnalysisMenuEntry::run(window, QStringLiteral("Find Key Period...")));
     auto* chart = window.findChild<frmPeriodChart*>();
     QVERIFY(chart && chart->isVisible());
     QCOMPARE(chart->selectedPeriod(), 16);
@@ -97,11 +88,48 @@ void AnalysisEndToEndTest::puzzleIsBrokenThroughTheMenu()
              QStringLiteral("128 Bit Encryption"));
     window.tickTimer();
 
-    analysisEntry(window, QStringLiteral("Suggest Shifts"))->trigger();
+    QVERIFY(AnalysisMenuEntry::run(window, QStringLiteral("Suggest Shifts")));
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(ciphertext, ByteText::Box::MultiLine));
     QTest::mouseClick(button(window, QStringLiteral("cmdApply")), Qt::LeftButton);
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
     QCOMPARE(window.workbench().message(), plain);
+}
+
+void AnalysisEndToEndTest::paddedMessageIsBroken_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("key");
+    const QByteArray meeting = "Meet me at the old bridge at noon.";
+    const QByteArray letter = "Dear Anna, the boat leaves at six.";
+    QTest::newRow("34 characters, 4 digits") << meeting << QByteArray("2718");
+    QTest::newRow("34 characters, 8 digits") << letter << QByteArray("31415926");
+    QTest::newRow("20 characters, 16 digits") << meeting.left(20) << QByteArray("3141592653589793");
+    QTest::newRow("40 characters, 16 digits") << QByteArray("Bring the map and two lamps to the mill.")
+                                             << QByteArray("2718281828459045");
+}
+
+// The cipher tool pads a text shorter than 64 characters with dots before it
+// enciphers it: the dots fix the key where the English alone is too short to.
+void AnalysisEndToEndTest::paddedMessageIsBroken()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, key);
+    CipherTool tool;
+    tool.editText(plain);
+    QCOMPARE(tool.cipher(key), QString());
+    QCOMPARE(tool.text().size(), CipherTool::kPaddedLength);
+    const QByteArray padded = plain + QByteArray(CipherTool::kPaddedLength - plain.size(), '.');
+
+    WindowHarness harness(QStringLiteral("vexlab"));
+    frmVexlore& window = harness.windowAs<frmVexlore>();
+    harness.seams.dialogs.fileAnswers << harness.seams.folder.write("padded.txt", Records::encode(TextRecord{tool.text()}));
+    QTest::mouseClick(button(window, QStringLiteral("cmdLoad")), Qt::LeftButton);
+    window.findChild<QComboBox*>(QStringLiteral("cboBits"))->setCurrentIndex(int(key.size()) - 1);
+    window.tickTimer();
+
+    QVERIFY(AnalysisMenuEntry::run(window, QStringLiteral("Suggest Shifts")));
+    QTest::mouseClick(button(window, QStringLiteral("cmdApply")), Qt::LeftButton);
+    QCOMPARE(window.workbench().message(), padded);
 }
 
 QTEST_MAIN(AnalysisEndToEndTest)

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnalysisMenuEntry.h"
 #include "ByteText.h"
 #include "ControlNames.h"
 #include "DigitKey.h"
@@ -78,19 +79,6 @@ QByteArray cipherOf(const QByteArray& plain, const QByteArray& key)
     return DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
 }
 
-QAction* menuEntry(QMainWindow* window, const QString& menuTitle, const QString& text)
-{
-    for (QAction* menuAction : window->menuBar()->actions()) {
-        if (menuAction->text() != menuTitle || !menuAction->menu())
-            continue;
-        for (QAction* action : menuAction->menu()->actions()) {
-            if (action->text() == text)
-                return action;
-        }
-    }
-    return nullptr;
-}
-
 QList<QBarSet*> barSets(QChartView* view)
 {
     auto* series = qobject_cast<QStackedBarSeries*>(view->chart()->series().value(0));
@@ -109,9 +97,7 @@ QList<int> periodsInList(QTreeWidget* list)
 
 void AnalysisMenuTest::trigger(const QString& entry)
 {
-    QAction* action = menuEntry(m_window, QStringLiteral("&Analysis"), entry);
-    QVERIFY2(action, qPrintable(entry));
-    action->trigger();
+    QVERIFY2(AnalysisMenuEntry::run(*m_window, entry), qPrintable(entry));
 }
 
 void AnalysisMenuTest::loadMessage(const QByteArray& message)

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnalysisMenuEntry.h"
 #include "ByteText.h"
 #include "ControlNames.h"
 #include "DigitKey.h"
@@ -74,12 +75,7 @@ QList<int> keyCounters()
 
 void CribMenuTest::choosePlaceKnownText()
 {
-    for (QAction* menu : m_window->menuBar()->actions()) {
-        for (QAction* action : menu->menu()->actions()) {
-            if (action->text() == QStringLiteral("Place Known Text..."))
-                action->trigger();
-        }
-    }
+    QVERIFY(AnalysisMenuEntry::run(*m_window, QStringLiteral("Place Known Text...")));
 }
 
 void CribMenuTest::placeKnownText(const QString& typed)

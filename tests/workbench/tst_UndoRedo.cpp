@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnalysisMenuEntry.h"
 #include "ByteLineEdit.h"
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
@@ -386,6 +387,7 @@ void UndoRedoTest::useThisPlaceUndoesAsOneStep()
     const State before = state();
     m_dialogs->promptAnswers << QStringLiteral("the river rose");
     entry("mnuPlaceKnownText")->trigger();
+    QVERIFY(AnalysisMenuEntry::waitForSearch(*m_window));
     auto* places = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
     QVERIFY(control<QTreeWidget>(places, QStringLiteral("lstPlaces"))->topLevelItemCount() > 0);
     QTest::mouseClick(control<QPushButton>(places, QStringLiteral("cmdUsePlace")), Qt::LeftButton);
@@ -413,6 +415,7 @@ void UndoRedoTest::useThisPeriodUndoesAsOneStep()
          "<<Select Encryption in Bits>>");
     const State before = state();
     entry("mnuFindPeriod")->trigger();
+    QVERIFY(AnalysisMenuEntry::waitForSearch(*m_window));
     click(QStringLiteral("cmdUsePeriod"));
     QCOMPARE(state().bitsShown, QByteArray("96 Bit Encryption"));
     QCOMPARE(history()->count(), 1);
