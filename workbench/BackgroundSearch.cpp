@@ -24,6 +24,7 @@ BackgroundSearch::BackgroundSearch(QMainWindow& window) : QObject(&window), m_wi
     m_note = new QLabel;
     m_note->setObjectName(QStringLiteral("lblSearch"));
     m_cancel = createNamedButton(QStringLiteral("cmdCancelSearch"), QStringLiteral("Cancel"));
+    m_cancel->setToolTip(QStringLiteral("Stops the running search, which then changes nothing."));
     // A click leaves the focus where the user was working.
     m_cancel->setFocusPolicy(Qt::NoFocus);
     auto* row = new QHBoxLayout(m_progress);
