@@ -6,6 +6,7 @@
 
 #include "BackgroundSearch.h"
 #include "ByteText.h"
+#include "DialogEntry.h"
 #include "Dialogs.h"
 #include "KeyAnalysis.h"
 #include "PeriodChartFactory.h"
@@ -69,7 +70,7 @@ void AnalysisController::createMenu()
     m_entries = {findPeriod, suggest, placeKnown};
     connect(findPeriod, &QAction::triggered, this, &AnalysisController::findKeyPeriod);
     connect(suggest, &QAction::triggered, this, &AnalysisController::suggestShifts);
-    connect(placeKnown, &QAction::triggered, this, &AnalysisController::placeKnownText);
+    connectDialogEntry(placeKnown, this, [this] { placeKnownText(); });
 }
 
 void AnalysisController::forgetMessage()

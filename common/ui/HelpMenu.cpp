@@ -4,6 +4,7 @@
 
 #include "HelpMenu.h"
 
+#include "DialogEntry.h"
 #include "Dialogs.h"
 
 #include <QAction>
@@ -28,8 +29,8 @@ HelpMenu::HelpMenu(QWidget* window, QMenu* menu, Dialogs& dialogs, const QString
     aboutQt->setStatusTip(QStringLiteral("Shows the version of Qt, the toolkit the program is built with."));
 
     connect(handbook, &QAction::triggered, this, &HelpMenu::openHandbook);
-    connect(about, &QAction::triggered, this, &HelpMenu::showAbout);
-    connect(aboutQt, &QAction::triggered, this, [this] { QMessageBox::aboutQt(m_window); });
+    connectDialogEntry(about, this, [this] { showAbout(); });
+    connectDialogEntry(aboutQt, this, [this] { QMessageBox::aboutQt(m_window); });
 }
 
 void HelpMenu::openHandbook()

@@ -4,6 +4,8 @@
 
 #include "PrintMenu.h"
 
+#include "DialogEntry.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -37,6 +39,6 @@ PrintMenu::PrintMenu(QMainWindow* window, Dialogs& dialogs, LinePrinter& printer
     m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     m_export->setStatusTip(QStringLiteral("Writes the pages that Print prints to a PDF file."));
 
-    connect(m_preview, &QAction::triggered, this, [this] { m_commands.preview(); });
-    connect(m_export, &QAction::triggered, this, [this] { m_commands.exportPdf(); });
+    connectDialogEntry(m_preview, this, [this] { m_commands.preview(); });
+    connectDialogEntry(m_export, this, [this] { m_commands.exportPdf(); });
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextFileMenu.h"
 
+#include "DialogEntry.h"
 #include "Dialogs.h"
 #include "PlainTextFile.h"
 
@@ -45,8 +46,8 @@ TextFileMenu::TextFileMenu(QMainWindow* window, Dialogs& dialogs, TextSource cur
     m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_export->setStatusTip(QStringLiteral("Writes the text to a plain text file."));
 
-    connect(m_import, &QAction::triggered, this, &TextFileMenu::importText);
-    connect(m_export, &QAction::triggered, this, &TextFileMenu::exportText);
+    connectDialogEntry(m_import, this, [this] { importText(); });
+    connectDialogEntry(m_export, this, [this] { exportText(); });
 }
 
 void TextFileMenu::importText()

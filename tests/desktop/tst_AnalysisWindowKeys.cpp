@@ -5,6 +5,7 @@
 #include "AnalysisMenuEntry.h"
 #include "BackgroundSearch.h"
 #include "DigitKey.h"
+#include "QueuedCommands.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
@@ -140,7 +141,7 @@ void AnalysisWindowKeysTest::escapeCancelsASearch()
     QTRY_VERIFY_WITH_TIMEOUT(message->hasFocus(), WindowHarness::desktopWaitMs);
     m_dialogs->promptAnswers << QStringLiteral("the keeper");
 
-    AnalysisMenuEntry::find(*m_window, entry)->trigger();
+    chooseEntry(AnalysisMenuEntry::find(*m_window, entry));
     auto* analysis = m_window->findChild<AnalysisController*>();
     QVERIFY(analysis->searching());
     press(m_window, Qt::Key_Escape);

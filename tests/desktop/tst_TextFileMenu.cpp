@@ -3,6 +3,7 @@
 #include "ByteTextEdit.h"
 #include "EveryCode.h"
 #include "PlainText.h"
+#include "QueuedCommands.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "WindowHarness.h"
@@ -75,6 +76,7 @@ void TextFileMenuTest::press(const QKeySequence& key)
     ByteTextEdit* box = textBox();
     box->setFocus();
     QTest::keyClick(box, Qt::Key(key[0].key()), key[0].keyboardModifiers());
+    runQueuedCommands();
 }
 
 void TextFileMenuTest::exportThenImportKeepsEveryCode_data()

@@ -4,6 +4,7 @@
 
 #include "ByteTextEdit.h"
 #include "LoadedLinePrinter.h"
+#include "QueuedCommands.h"
 #include "WindowHarness.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ void trigger(const WindowHarness& harness, const char* entry)
     auto* action = harness.find<QAction>(QString::fromLatin1(entry));
     QVERIFY2(action, entry);
     QVERIFY(action->isEnabled());
-    action->trigger();
+    chooseEntry(action);
 }
 
 // What Print sends to a printer that is there.

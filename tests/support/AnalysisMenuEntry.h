@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AnalysisController.h"
+#include "QueuedCommands.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -48,7 +49,7 @@ inline QAction* find(QMainWindow& window, const QString& text)
     QAction* entry = find(window, text);
     if (!entry)
         return false;
-    entry->trigger();
+    chooseEntry(entry);
     return waitForSearch(window);
 }
 

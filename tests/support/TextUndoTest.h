@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ByteTextEdit.h"
+#include "QueuedCommands.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
@@ -68,6 +69,6 @@ protected:
     void importText(const QByteArray& plain)
     {
         this->m_dialogs->fileAnswers = {this->m_folder->write(QStringLiteral("plain.txt"), plain)};
-        this->template control<QAction>(QStringLiteral("mnuImportText"))->trigger();
+        chooseEntry(this->template control<QAction>(QStringLiteral("mnuImportText")));
     }
 };

@@ -10,6 +10,7 @@
 #include "ByteTextEdit.h"
 #include "ControlNames.h"
 #include "DigitKey.h"
+#include "QueuedCommands.h"
 #include "Records.h"
 
 #include <QComboBox>
@@ -118,7 +119,7 @@ void UndoWindowTest::runStep(const QString& kind, const QString& target)
     if (kind == QLatin1String("button")) {
         click(target);
     } else if (kind == QLatin1String("menu")) {
-        control<QAction>(target)->trigger();
+        chooseEntry(control<QAction>(target));
         QVERIFY(AnalysisMenuEntry::waitForSearch(*m_window));
     } else if (kind == QLatin1String("pick")) {
         control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(target.toInt() - 1);

@@ -6,6 +6,7 @@
 #include "BackgroundSearch.h"
 #include "DigitKey.h"
 #include "EnglishPassage.h"
+#include "QueuedCommands.h"
 #include "Records.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
@@ -98,7 +99,7 @@ void AnalysisSearchTest::cancelLeavesTheWindowAsItWas()
     const int steps = history->count();
 
     QAction* action = AnalysisMenuEntry::find(*m_window, entry);
-    action->trigger();
+    chooseEntry(action);
     auto* cancel = control<QPushButton>(QStringLiteral("cmdCancelSearch"));
     QVERIFY(cancel->isVisible());
     QVERIFY(control<QLabel>(QStringLiteral("lblSearch"))->text().contains(QStringLiteral("Esc or Cancel")));
@@ -133,7 +134,7 @@ void AnalysisSearchTest::answerForAnEarlierMessageIsDropped()
     QFETCH(QString, entry);
     loadLongCipher();
     const WorkbenchSnapshot before = m_window->workbench().snapshot();
-    AnalysisMenuEntry::find(*m_window, entry)->trigger();
+    chooseEntry(AnalysisMenuEntry::find(*m_window, entry));
     QTest::keyClicks(control<QWidget>(QStringLiteral("rtfMessage")), QStringLiteral("x"));
     QVERIFY(m_window->workbench().message() != before.message);
     QVERIFY(AnalysisMenuEntry::waitForSearch(*m_window));

@@ -8,6 +8,7 @@
 #include "ControlNames.h"
 #include "DigitKey.h"
 #include "EnglishPassage.h"
+#include "QueuedCommands.h"
 #include "Records.h"
 #include "UndoWindowTest.h"
 #include "frmCribPlaces.h"
@@ -198,7 +199,7 @@ void UndoRedoTest::newMessageStartsNewHistory()
         load("new message");
     } else if (how == QLatin1String("import")) {
         m_dialogs->fileAnswers << m_folder->write("plain.txt", "imported text\n");
-        entry("mnuImportText")->trigger();
+        chooseEntry(entry("mnuImportText"));
         QCOMPARE(m_window->workbench().message(), QByteArray("imported text\r\n"));
     } else {
         m_dialogs->fileAnswers << (how == QLatin1String("cancel") ? std::nullopt
@@ -386,7 +387,7 @@ void UndoRedoTest::useThisPlaceUndoesAsOneStep()
          "<<Select Encryption in Bits>>");
     const State before = state();
     m_dialogs->promptAnswers << QStringLiteral("the river rose");
-    entry("mnuPlaceKnownText")->trigger();
+    chooseEntry(entry("mnuPlaceKnownText"));
     QVERIFY(AnalysisMenuEntry::waitForSearch(*m_window));
     auto* places = control<frmCribPlaces>(QStringLiteral("frmCribPlaces"));
     QVERIFY(control<QTreeWidget>(places, QStringLiteral("lstPlaces"))->topLevelItemCount() > 0);
