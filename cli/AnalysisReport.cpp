@@ -4,6 +4,7 @@
 
 #include "ByteText.h"
 #include "DigitKey.h"
+#include "KeyConfidence.h"
 
 #include <QJsonArray>
 
@@ -14,6 +15,26 @@ namespace {
 QList<PeriodScore> bestPeriods(const Solution& solution)
 {
     return solution.ranking.first(std::min(kPeriodsShown, solution.ranking.size()));
+}
+
+// Each key position (from 1) with its shift's probability and its likeliest shifts.
+QJsonArray positions(const Solution& solution)
+{
+    QJsonArray positions;
+    for (qsizetype k = 0; k < solution.confidence.size(); ++k) {
+        const PositionConfidence& position = solution.confidence[k];
+        QJsonArray alternatives;
+        for (qsizetype a = 0; a < std::min(kAlternativesShown, position.alternatives.size()); ++a)
+            alternatives.append(QJsonObject{{"digit", position.alternatives[a].shift},
+                                            {"probability", position.alternatives[a].probability}});
+        positions.append(QJsonObject{{"position", int(k + 1)},
+                                     {"digit", position.shift},
+                                     {"probability", position.probability},
+                                     {"sure", position.sure()},
+                                     {"locked", position.locked},
+                                     {"alternatives", alternatives}});
+    }
+    return positions;
 }
 
 }
@@ -42,6 +63,8 @@ QByteArray text(const QString& name, const Solution& solution)
                       .arg(score.score, 5, 'f', 3);
     }
     report += QStringLiteral("  key: %1\n").arg(QString::fromLatin1(solution.key));
+    if (!solution.confidence.isEmpty())
+        report += QStringLiteral("  sure: %1\n").arg(KeyConfidence::summary(solution.confidence));
     if (solution.refusal.isEmpty())
         report += QStringLiteral("  first line: %1\n").arg(firstLine(solution.plainText));
     else
@@ -58,7 +81,10 @@ QJsonObject json(const QString& name, const Solution& solution)
                                    {"riffleSteps", score.decodeSteps},
                                    {"score", score.score}});
     }
-    QJsonObject report{{"file", name}, {"periods", periods}, {"key", QString::fromLatin1(solution.key)}};
+    QJsonObject report{{"file", name},
+                       {"periods", periods},
+                       {"key", QString::fromLatin1(solution.key)},
+                       {"positions", positions(solution)}};
     if (solution.refusal.isEmpty())
         report.insert("firstLine", firstLine(solution.plainText));
     else

@@ -9,10 +9,13 @@
 #include <QString>
 
 // How vexlore analyse shows a solution: the best five key periods with their
-// riffle steps, the suggested key, and the first line of the deciphered text.
+// riffle steps, the suggested key and how sure each of its positions is, and
+// the first line of the deciphered text.
 namespace AnalysisReport {
 
 constexpr qsizetype kPeriodsShown = 5;
+// The likeliest shifts of each key position in the JSON report.
+constexpr qsizetype kAlternativesShown = 3;
 
 QByteArray text(const QString& name, const Solution& solution);
 QJsonObject json(const QString& name, const Solution& solution);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "DigitKey.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -25,8 +27,8 @@ const QHash<QString, CommandForm>& commandForms()
         {QStringLiteral("decipher"), {{"--key", "--double", "--text"}, 2, 2}},
         {QStringLiteral("puzzle"), {{"--text"}, 2, 2}},
         {QStringLiteral("transpose"), {{"--code", "--decode", "--text"}, 2, 2}},
-        {QStringLiteral("analyse"), {{"--json"}, 1, -1}},
-        {QStringLiteral("solve"), {{"--text"}, 2, 2}},
+        {QStringLiteral("analyse"), {{"--json", "--lock"}, 1, -1}},
+        {QStringLiteral("solve"), {{"--text", "--lock"}, 2, 2}},
         {QStringLiteral("convert"), {{"--to-text", "--from-text"}, 2, 2}},
     };
     return forms;
@@ -34,7 +36,26 @@ const QHash<QString, CommandForm>& commandForms()
 
 bool takesValue(const QString& option)
 {
-    return option == u"--key" || option == u"--code" || option == u"--decode";
+    return option == u"--key" || option == u"--code" || option == u"--decode" || option == u"--lock";
+}
+
+// --lock POS=DIGIT: the key's digit at key position POS, counted from 1.
+QString applyLock(Invocation& invocation, const QString& value)
+{
+    const qsizetype equals = value.indexOf(u'=');
+    bool number = false;
+    const int position = equals < 0 ? 0 : value.left(equals).toInt(&number);
+    const QString digit = equals < 0 ? QString() : value.mid(equals + 1);
+    if (!number || position < 1 || position > DigitKey::kLongestPeriod || digit.size() != 1 || digit[0] < u'0'
+        || digit[0] > u'9')
+        return QStringLiteral("--lock takes POS=DIGIT, a key position from 1 to %1 and a digit from 0 to 9, not \"%2\"")
+            .arg(DigitKey::kLongestPeriod)
+            .arg(value);
+    const int shift = digit[0].unicode() - u'0';
+    if (invocation.locks.value(position - 1, shift) != shift)
+        return QStringLiteral("--lock gives key position %1 two digits").arg(position);
+    invocation.locks.insert(position - 1, shift);
+    return QString();
 }
 
 // Sets one option; returns why it cannot be set, or the empty text.
@@ -49,6 +70,8 @@ QString applyOption(Invocation& invocation, const QString& option, const QString
         invocation.textOutput = true;
     } else if (option == u"--json") {
         invocation.json = true;
+    } else if (option == u"--lock") {
+        return applyLock(invocation, value);
     } else if (option == u"--to-text" || option == u"--from-text") {
         if (invocation.conversion != Invocation::Conversion::None)
             return QStringLiteral("give one of --to-text and --from-text, not both");
@@ -176,9 +199,11 @@ QString helpText()
         "  decipher --key DIGITS [--double] IN OUT   decipher as Tarvik does\n"
         "  puzzle IN OUT                             encipher with a fresh random 16-digit key\n"
         "  transpose (--code N | --decode N) IN OUT  riffle the text N times, or undo N riffles\n"
-        "  analyse [--json] IN...                    rank the key periods, suggest the key and\n"
-        "                                            show the first line of the deciphered text\n"
-        "  solve IN OUT                              decipher with the best period and key\n"
+        "  analyse [--json] [--lock POS=DIGIT]... IN...\n"
+        "                                            rank the key periods, suggest the key, say\n"
+        "                                            how sure each position is and show the\n"
+        "                                            first line of the deciphered text\n"
+        "  solve [--lock POS=DIGIT]... IN OUT        decipher with the best period and key\n"
         "  convert (--to-text | --from-text) IN OUT  record file to plain text, or back\n"
         "\n"
         "Options:\n"
@@ -186,7 +211,10 @@ QString helpText()
         "  --double       follow the key by its own reverse (at most 57 characters in all)\n"
         "  --text         write plain text (UTF-8, CR LF line breaks) instead of a record\n"
         "                 (cipher, decipher, puzzle, transpose, solve)\n"
-        "  --json         print the analysis as JSON\n"
+        "  --json         print the analysis as JSON, with each key position's\n"
+        "                 probability and its likeliest shifts\n"
+        "  --lock POS=DIGIT  keep the key's digit DIGIT at key position POS (from 1)\n"
+        "                 and suggest the rest under it; repeatable (analyse, solve)\n"
         "  -h, --help     print this help and exit\n"
         "  --version      print the version and exit\n"
         "\n"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ struct Invocation {
     int steps = 0;
     Conversion conversion = Conversion::None;
     QStringList files;
+    QMap<int, int> locks; // --lock: key positions from 0 and the key's digit kept there
 
     QString input() const { return files.value(0); }
     QString output() const { return files.value(1); }

@@ -118,7 +118,7 @@ Outcome transpose(const Invocation& invocation, QByteArray text)
 
 Outcome solve(const Invocation& invocation, const QByteArray& message)
 {
-    const Solution solution = CipherSolver::solve(message);
+    const Solution solution = CipherSolver::solve(message, ShiftSuggester::defaultLimits(), invocation.locks);
     if (!solution.refusal.isEmpty())
         return Outcome::refused(refusalOf(invocation.input(), solution.refusal));
     Outcome outcome = written(invocation, solution.plainText, invocation.textOutput);
@@ -160,7 +160,7 @@ Outcome analyse(const Invocation& invocation)
     std::vector<Solution> solutions(inputs.size());
     forEachInParallel(int(inputs.size()), [&](int k) {
         if (inputs[k].ok())
-            solutions[k] = CipherSolver::solve(inputs[k].record);
+            solutions[k] = CipherSolver::solve(inputs[k].record, ShiftSuggester::defaultLimits(), invocation.locks);
     });
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         const QString& name = invocation.files[qsizetype(k)];

@@ -36,6 +36,7 @@ private slots:
     void puzzleBreaksAt128Bits();
     void solveAndAnalyseAsSolver();
     void analyseKeepsTheOrderOfItsFiles();
+    void locksAreKept();
     void failureLeavesNoOutput_data();
     void failureLeavesNoOutput();
     void failureKeepsExistingOutput();
@@ -260,6 +261,53 @@ void VexloreTest::analyseKeepsTheOrderOfItsFiles()
     }
 }
 
+// A locked digit stays in the key whatever the text says, is reported as
+// locked, and a lock beyond the period found is refused.
+void VexloreTest::locksAreKept()
+{
+    const QByteArray cipher = cipherToolResult(kPlain, "2718281828", false, false);
+    TempFolder folder;
+    const QString input = folder.write("cipher.txt", record(cipher));
+    const Solution free = CipherSolver::solve(cipher);
+    QCOMPARE(free.key, QByteArray("2718281828"));
+
+    const Run solved = vexlore({"solve", "--lock", "3=5", "--lock=10=8", input, folder.path("solved.txt")});
+    QCOMPARE(solved.status, 0);
+    QVERIFY2(solved.out.contains("key 2758281828"), solved.out.constData());
+
+    const Run analysed = vexlore({"analyse", "--json", "--lock", "3=5", input});
+    QCOMPARE(analysed.status, 0);
+    const QJsonObject report = QJsonDocument::fromJson(analysed.out).object();
+    QCOMPARE(report.value("key").toString(), QStringLiteral("2758281828"));
+    const QJsonArray positions = report.value("positions").toArray();
+    QCOMPARE(positions.size(), 10);
+    for (qsizetype k = 0; k < positions.size(); ++k) {
+        const QJsonObject position = positions[k].toObject();
+        QCOMPARE(position.value("position").toInt(), k + 1);
+        QCOMPARE(position.value("digit").toInt(), int(report.value("key").toString()[k].unicode() - u'0'));
+        QCOMPARE(position.value("locked").toBool(), k == 2);
+        const QJsonArray alternatives = position.value("alternatives").toArray();
+        QCOMPARE(alternatives.size(), 3);
+        for (qsizetype a = 1; a < alternatives.size(); ++a)
+            QVERIFY(alternatives[a - 1].toObject().value("probability").toDouble()
+                    >= alternatives[a].toObject().value("probability").toDouble());
+        const QJsonObject likeliest = alternatives.first().toObject();
+        if (position.value("sure").toBool())
+            QCOMPARE(likeliest.value("digit").toInt(), position.value("digit").toInt());
+        if (likeliest.value("digit") == position.value("digit"))
+            QCOMPARE(likeliest.value("probability").toDouble(), position.value("probability").toDouble());
+    }
+    QCOMPARE(positions[2].toObject().value("probability").toDouble(), 1.0);
+
+    const Run text = vexlore({"analyse", input});
+    QVERIFY2(text.out.contains("sure: 10 of 10 positions sure"), text.out.constData());
+
+    const Run beyond = vexlore({"solve", "--lock", "11=1", input, folder.path("beyond.txt")});
+    QCOMPARE(beyond.status, 1);
+    QVERIFY2(beyond.err.contains("key position 11 lies beyond the key period 10"), beyond.err.constData());
+    QVERIFY(!QFile::exists(folder.path("beyond.txt")));
+}
+
 void VexloreTest::failureLeavesNoOutput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -286,6 +334,14 @@ void VexloreTest::failureLeavesNoOutput_data()
     QTest::newRow("nothing to analyse") << QStringList{"solve", "EMPTY", "OUT"} << 1 << "EMPTY";
     QTest::newRow("nothing to analyse as JSON") << QStringList{"analyse", "--json", "EMPTY"} << 1 << "EMPTY";
     QTest::newRow("missing input analysed as JSON") << QStringList{"analyse", "--json", "MISSING"} << 1 << "MISSING";
+    QTest::newRow("lock without a digit") << QStringList{"solve", "--lock", "3", "IN", "OUT"} << 2 << "";
+    QTest::newRow("lock at position 0") << QStringList{"solve", "--lock=0=1", "IN", "OUT"} << 2 << "";
+    QTest::newRow("lock beyond the longest key") << QStringList{"analyse", "--lock", "58=1", "IN"} << 2 << "";
+    QTest::newRow("lock of a letter") << QStringList{"solve", "--lock", "3=a", "IN", "OUT"} << 2 << "";
+    QTest::newRow("lock of two digits") << QStringList{"solve", "--lock", "3=12", "IN", "OUT"} << 2 << "";
+    QTest::newRow("lock of a position twice") << QStringList{"solve", "--lock", "3=1", "--lock", "3=2", "IN", "OUT"}
+                                              << 2 << "";
+    QTest::newRow("lock with no value") << QStringList{"solve", "IN", "OUT", "--lock"} << 2 << "";
     QTest::newRow("-h as a file after --") << QStringList{"cipher", "--key", "1", "--", "-h", "OUT"} << 1 << "";
     QTest::newRow("-h as the key") << QStringList{"cipher", "--key", "-h", "IN", "OUT"} << 1 << "";
     QTest::newRow("output in a missing folder") << QStringList{"convert", "--to-text", "IN", "NOFOLDER/OUT"} << 1
