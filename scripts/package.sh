@@ -18,5 +18,16 @@ build_dir=${1:-$here/build-package}
   cmake --build "$build_dir" --parallel "${VEX_JOBS:-$(nproc)}"
   rm -f "$build_dir"/*.deb
   (cd "$build_dir" && cpack -G DEB)
+  # CPack gives a package with a shared library under /usr/lib a postinst
+  # and a postrm that run ldconfig. The programs open theirs by path from
+  # /usr/lib/vexlore, which is not on the library path, so the package needs
+  # no maintainer script, and a postrm would leave it in the "rc" state after
+  # apt-get remove. Packed again without them.
+  deb=$(ls "$build_dir"/*.deb)
+  unpacked=$(mktemp -d)
+  dpkg-deb -R "$deb" "$unpacked/root"
+  rm -f "$unpacked/root/DEBIAN/postinst" "$unpacked/root/DEBIAN/postrm"
+  dpkg-deb --root-owner-group -Zxz --build "$unpacked/root" "$deb"
+  rm -rf "$unpacked"
 } >&2
 ls "$build_dir"/*.deb

@@ -7,14 +7,16 @@
 # Builds the Debian package, installs it on this machine with apt-get, checks
 # that the programs, their menu entries, icons and metainfo are in place and
 # valid, that each installed program starts and that the command-line tool
-# and its manual page are there, then removes the package.
+# and the manual pages are there, that Debian's package checker lintian finds
+# no error and no warning, then removes the package and checks that dpkg keeps
+# nothing of it.
 # Usage: scripts/test-package.sh [path/to/package.deb]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/programs.sh"
 package=vexlore
 
-bash "$here/scripts/setup.sh" desktop-file-utils appstream
+bash "$here/scripts/setup.sh" desktop-file-utils appstream lintian
 if [ $# -gt 0 ]; then
   deb=$(realpath "$1")
 else
@@ -24,6 +26,13 @@ fi
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
+
+# Errors and warnings fail: the package overrides none of them.
+if lintian --fail-on error,warning "$deb"; then
+  pass "lintian finds no error and no warning in $deb"
+else
+  fail "lintian finds errors or warnings in $deb (above)"
+fi
 
 if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
   echo "The package $package is installed already; remove it first (apt-get remove $package)." >&2
@@ -76,12 +85,27 @@ done
 
 version=$(vexlore --version 2>&1 || true)
 [ "$version" = "vexlore $(dpkg-query -W -f='${Version}' "$package")" ] && pass "vexlore --version says $version" || fail "vexlore --version says: ${version:-nothing}"
-manual=/usr/share/man/man1/vexlore.1
-if [ -s "$manual" ] && [ "$(man -w vexlore 2>/dev/null)" = "$manual" ] && man -l "$manual" 2>&1 >/dev/null | { ! grep -q .; }; then
-  pass "$manual is in place and renders without warnings"
+# The analysis reads the English model's counts from /usr/share/vexlore.
+scratch=$(mktemp -d)
+printf 'Meet me at the old bridge at noon, where the road turns to the river.' >"$scratch/plain.txt"
+if vexlore convert --from-text "$scratch/plain.txt" "$scratch/record.txt" \
+   && vexlore cipher --key 2718 "$scratch/record.txt" "$scratch/cipher.txt" \
+   && vexlore analyse "$scratch/cipher.txt" >"$scratch/report.txt" && grep -q "key:" "$scratch/report.txt"; then
+  pass "vexlore analyse finds the installed English model"
 else
-  fail "$manual is missing, not found by man or does not render cleanly"
+  fail "vexlore analyse does not work installed: $(cat "$scratch/report.txt" 2>/dev/null)"
 fi
+rm -rf "$scratch"
+
+for program in "${programs[@]}" vexlore; do
+  manual=/usr/share/man/man1/$program.1.gz
+  if [ -s "$manual" ] && [ "$(man -w "$program" 2>/dev/null)" = "$manual" ] \
+     && man --warnings -l "$manual" 2>&1 >/dev/null | { ! grep -q .; }; then
+    pass "$manual is in place and renders without warnings"
+  else
+    fail "$manual is missing, not found by man or does not render cleanly"
+  fi
+done
 
 # The charts are libraries of their own that the programs open from
 # lib/vexlore beside bin/ on first use; the programs themselves link no Qt Charts.
@@ -126,6 +150,14 @@ done
 for library in "${loaded_libraries[@]}"; do
   [ ! -e "$library" ] || fail "$library is still there after removing the package"
 done
+# Without maintainer scripts or configuration files, apt-get remove leaves
+# dpkg nothing to keep: no "rc" entry, nothing for a purge to do.
+if dpkg -l "$package" 2>/dev/null | grep -q "^rc"; then
+  fail "dpkg keeps $package in the rc state after apt-get remove: $(dpkg -l "$package" | tail -n1)"
+else
+  pass "dpkg -l $package shows no rc entry after apt-get remove"
+fi
+[ ! -e "/var/lib/dpkg/info/$package.list" ] || fail "dpkg still lists the files of $package after apt-get remove"
 
 if [ "$failures" -gt 0 ]; then
   echo "package test: $failures failure(s)" >&2
