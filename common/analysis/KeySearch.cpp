@@ -11,6 +11,7 @@
 #include "ParallelWork.h"
 #include "RingSearch.h"
 
+#include <optional>
 #include <vector>
 
 using namespace KeySearchTuning;
@@ -70,11 +71,16 @@ KeySearch::Key KeySearch::bestOf(const KeyShape& shape, const QList<QList<int>>&
     const qint64 share = m_limits.characters < 0 ? SearchLimits::unlimited
                                                  : m_limits.characters / std::max<qint64>(1, unique.size());
     std::vector<Key> ends(unique.size());
-    forEachInParallel(int(unique.size()), [&](int k) {
-        KeyRefiner refiner(m_model, m_text, shape);
-        refiner.setPairMoves(plan.pairMoves);
-        const QList<int> end = plan.refine ? refiner.refined(unique[k], WorkBudget(share, m_limits.cancel)) : unique[k];
-        ends[k] = {end, refiner.score(end)};
+    // One refiner for each worker: its remembered scores serve every start it takes.
+    std::vector<std::optional<KeyRefiner>> refiners(static_cast<std::size_t>(parallelThreads()));
+    forEachInParallel(int(unique.size()), [&](int k, int worker) {
+        std::optional<KeyRefiner>& refiner = refiners[std::size_t(worker)];
+        if (!refiner) {
+            refiner.emplace(m_model, m_text, shape);
+            refiner->setPairMoves(plan.pairMoves);
+        }
+        const QList<int> end = plan.refine ? refiner->refined(unique[k], WorkBudget(share, m_limits.cancel)) : unique[k];
+        ends[k] = {end, refiner->score(end)};
     });
     std::size_t best = 0;
     for (std::size_t k = 1; k < ends.size(); ++k) {

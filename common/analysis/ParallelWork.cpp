@@ -34,20 +34,25 @@ int parallelThreads()
 
 void forEachInParallel(int count, const std::function<void(int)>& work)
 {
+    forEachInParallel(count, [&work](int item, int) { work(item); });
+}
+
+void forEachInParallel(int count, const std::function<void(int item, int worker)>& work)
+{
     const int threads = std::min(parallelThreads(), count);
     if (threads <= 1 || insideParallelWork) {
         for (int k = 0; k < count; ++k)
-            work(k);
+            work(k, 0);
         return;
     }
     std::atomic<int> nextItem{0};
     std::exception_ptr failure;
     std::mutex failureLock;
-    const auto run = [&] {
+    const auto run = [&](int worker) {
         insideParallelWork = true;
         for (int k = nextItem++; k < count; k = nextItem++) {
             try {
-                work(k);
+                work(k, worker);
             } catch (...) {
                 const std::lock_guard<std::mutex> lock(failureLock);
                 if (!failure)
@@ -58,8 +63,8 @@ void forEachInParallel(int count, const std::function<void(int)>& work)
     };
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(run);
-    run();
+        helpers.emplace_back(run, t);
+    run(0);
     for (std::thread& helper : helpers)
         helper.join();
     if (failure)

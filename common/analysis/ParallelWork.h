@@ -11,6 +11,10 @@
 // their order and gets what one thread would. Called from inside such work,
 // it runs on the calling thread alone rather than start threads of its own.
 void forEachInParallel(int count, const std::function<void(int)>& work);
+// The same, with the worker that runs each item (0 to parallelThreads() - 1;
+// the items of one worker run one after the other), so that a worker can
+// keep what it builds for one item for the next.
+void forEachInParallel(int count, const std::function<void(int item, int worker)>& work);
 
 // How many threads forEachInParallel() uses at most; 1 runs everything on
 // the calling thread (for measuring, and for the tests that compare).
