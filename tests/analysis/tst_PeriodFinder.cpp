@@ -4,6 +4,7 @@
 
 #include "DigitKey.h"
 #include "EnglishPassage.h"
+#include "PaddedMessages.h"
 #include "PeriodFinder.h"
 #include "Transposition.h"
 
@@ -88,19 +89,14 @@ void PeriodFinderTest::ranksEveryPeriodOnce()
 // 64; the dots fit the right period and its multiples alone.
 void PeriodFinderTest::findsPeriodOfPaddedMessages_data()
 {
-    QTest::addColumn<QByteArray>("plain");
-    QTest::addColumn<QByteArray>("key");
-    QTest::newRow("34 characters, 4 digits") << QByteArray("Meet me at the old bridge at noon.") << QByteArray("2718");
-    QTest::newRow("20 characters, 8 digits") << QByteArray("Send more men today.") << QByteArray("31415926");
-    QTest::newRow("40 characters, 16 digits") << QByteArray("The ship leaves at dawn from the north q")
-                                              << QByteArray("3129842765112398");
+    addPaddedMessageRows();
 }
 
 void PeriodFinderTest::findsPeriodOfPaddedMessages()
 {
     QFETCH(QByteArray, plain);
     QFETCH(QByteArray, key);
-    const QByteArray padded = plain + QByteArray(64 - plain.size(), '.');
+    const QByteArray padded = paddedAsTheCipherToolPads(plain);
     const QList<PeriodScore> ranking = PeriodFinder().rank(DigitKey::encipher(padded, DigitKey::shiftValues(key)).text);
     QCOMPARE(ranking.first().period, int(key.size()));
     QCOMPARE(ranking.first().decodeSteps, 0);

@@ -4,6 +4,7 @@
 
 #include "DigitKey.h"
 #include "EnglishPassage.h"
+#include "PaddedMessages.h"
 #include "DoubledKey.h"
 #include "ParallelWork.h"
 #include "ShiftSuggester.h"
@@ -252,20 +253,14 @@ void ShiftSuggesterTest::sameKeysWhenEveryCoreIsBusy()
 // 64: the dots fix the key positions they fall on.
 void ShiftSuggesterTest::breaksPaddedMessages_data()
 {
-    QTest::addColumn<QByteArray>("plain");
-    QTest::addColumn<QByteArray>("key");
-    QTest::newRow("34 characters, 4 digits") << QByteArray("Meet me at the old bridge at noon.") << QByteArray("2718");
-    QTest::newRow("20 characters, 8 digits") << QByteArray("Send more men today.") << QByteArray("31415926");
-    QTest::newRow("40 characters, 16 digits") << QByteArray("The ship leaves at dawn from the north q")
-                                              << QByteArray("3129842765112398");
-    QTest::newRow("20 characters, 16 digits") << QByteArray("Bring the red file. ") << QByteArray("9081726354453627");
+    addPaddedMessageRows();
 }
 
 void ShiftSuggesterTest::breaksPaddedMessages()
 {
     QFETCH(QByteArray, plain);
     QFETCH(QByteArray, key);
-    const QByteArray padded = plain + QByteArray(64 - plain.size(), '.');
+    const QByteArray padded = paddedAsTheCipherToolPads(plain);
     const QList<int> shifts = DigitKey::shiftValues(key);
     const QByteArray cipher = DigitKey::encipher(padded, shifts).text;
     const ShiftSuggester::Suggestion best = ShiftSuggester().best(cipher, int(shifts.size()));
