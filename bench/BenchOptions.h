@@ -21,6 +21,7 @@ struct Options {
     bool doubledOnly = false;
     bool paddedOnly = false;
     bool longOnly = false;
+    int threads = 0; // for the analysis; 0: one per core
     qint64 budget = ShiftSuggester::defaultLimits().characters; // characters scored; -1 for no limit
 };
 

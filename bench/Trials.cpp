@@ -200,10 +200,10 @@ void printSuggestTimes(Bench& bench)
     const int periods[] = {8, 19, 31, 44, 57};
     std::printf("\nSuggest Shifts, right period given: ms per key over periods 8, 19, 31, 44 and 57 (%d runs each), "
                 "wall clock and processor time\n\n", runs);
-    std::printf("| characters | mean | slowest | processor mean | processor slowest | key in full |\n"
-                "|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| characters | mean | slowest | processor mean | processor slowest | key in full | Find Key Period mean "
+                "| slowest |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (qsizetype length : lengths) {
-        Tally keys, processor;
+        Tally keys, processor, rankings;
         for (int period : periods) {
             for (int run = 0; run < runs && period <= length; ++run) {
                 const QList<int> key = bench.key(period, digitsOfTrial(run));
@@ -213,10 +213,12 @@ void printSuggestTimes(Bench& bench)
                 const bool found = findsKey(bench, cipher, key, &ms);
                 keys.add(found, ms);
                 processor.add(found, processorMs() - start);
+                rankings.add(findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms), ms);
             }
         }
-        std::printf("| %lld | %.1f | %.1f | %.1f | %.1f | %d/%d |\n", (long long)length, keys.meanMs(), keys.slowest,
-                    processor.meanMs(), processor.slowest, keys.hits, keys.trials);
+        std::printf("| %lld | %.1f | %.1f | %.1f | %.1f | %d/%d | %.1f | %.1f |\n", (long long)length, keys.meanMs(),
+                    keys.slowest, processor.meanMs(), processor.slowest, keys.hits, keys.trials, rankings.meanMs(),
+                    rankings.slowest);
     }
 }
 

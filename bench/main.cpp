@@ -19,7 +19,7 @@
 // Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--periods C] [--kind NAME]
 //                           [--without triple|pairs|refiner|beam|mirror]... [--ablation on]
 //                           [--budget CHARACTERS] [--times on] [--cribs on] [--doubled on]
-//                           [--padded on] [--long on]
+//                           [--padded on] [--long on] [--threads N]
 // N trials for each period and each number of characters per key position;
 // --keys C runs only the key trials at C characters per key position and
 // counts the misses where the right key reads better than the answer;
@@ -33,11 +33,13 @@
 // message lengths, --cribs on only the crib trials and --doubled on only the
 // doubled-key trials (both together: the two); --padded on only messages
 // padded as the cipher tool pads them, --long on only messages of 65,535
-// characters (both together: the two).
+// characters (both together: the two); --threads N runs the analysis on at
+// most N threads (one per core unless given).
 
 #include "Bench.h"
 #include "BenchOptions.h"
 #include "EnglishSources.h"
+#include "ParallelWork.h"
 #include "Report.h"
 #include "ShapeTrials.h"
 #include "Trials.h"
@@ -49,6 +51,7 @@ int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Options options = parse(argc, argv);
+    setParallelThreads(options.threads);
     QString error;
     const QList<EnglishSources::Kind> kinds = EnglishSources::kinds();
     std::vector<CharacterCounts> countsOfKind;
