@@ -12,6 +12,7 @@ struct Outcome {
 
     Status status = Success;
     QString error;      // for standard error, one line per failure; empty on success
+    QString warning;    // for standard error before anything else, one line per warning
     QByteArray output;  // written to OUT only when the command succeeded
     QByteArray report;  // for standard output (standard error when OUT is "-")
 

@@ -9,6 +9,7 @@
 #include "ParallelWork.h"
 #include "PlainText.h"
 #include "PlainTextFile.h"
+#include "PlainTextSigns.h"
 #include "PuzzleMaker.h"
 #include "RandomSource.h"
 #include "Records.h"
@@ -25,12 +26,29 @@ namespace {
 
 using Input = RecordFile::Loaded<QByteArray>;
 
-// The message of a record of any shape: every shape begins with it.
+// Reading goes on by the record rule; the warning only tells the user that
+// the text is probably not what the input means.
+QString plainTextWarning(const QString& name, PlainTextSigns::Sign sign)
+{
+    if (sign == PlainTextSigns::Sign::None)
+        return QString();
+    const QString why = sign == PlainTextSigns::Sign::LengthPastEnd
+                            ? QStringLiteral("holds fewer characters than its length field claims")
+                            : QStringLiteral("reads as plain text from its first byte to its last");
+    return QStringLiteral("warning: %1 %2: it is probably not a record file, and was read as one. "
+                          "For plain text, use convert --from-text first.")
+        .arg(StandardStreams::shownInput(name), why);
+}
+
+// The message of a record of any shape: every shape begins with it. An input
+// that looks like plain text carries a warning in its note.
 Input readMessage(const QString& name)
 {
     Input input = StandardStreams::read(name, Records::kMaxRecordSize);
-    if (input.ok())
+    if (input.ok()) {
+        input.note = plainTextWarning(name, PlainTextSigns::ofRecordBytes(input.record));
         input.record = Records::decodeTextRecord(input.record).message;
+    }
     return input;
 }
 
@@ -142,7 +160,9 @@ Outcome convert(const Invocation& invocation)
     const Input input = readMessage(invocation.input());
     if (!input.ok())
         return Outcome::refused(input.error);
-    return written(invocation, input.record, true);
+    Outcome outcome = written(invocation, input.record, true);
+    outcome.warning = input.note;
+    return outcome;
 }
 
 // Every file is analysed even when one of them fails; the failures are
@@ -154,6 +174,7 @@ Outcome analyse(const Invocation& invocation)
     QStringList errors;
     // The files are read in turn and analysed on every core, each on its own;
     // the reports keep the order of the files.
+    QStringList warnings;
     std::vector<Input> inputs;
     for (const QString& name : invocation.files)
         inputs.push_back(readMessage(name));
@@ -166,6 +187,8 @@ Outcome analyse(const Invocation& invocation)
         const QString& name = invocation.files[qsizetype(k)];
         const Input& input = inputs[k];
         const Solution& solution = solutions[k];
+        if (!input.note.isEmpty())
+            warnings << input.note;
         if (!input.ok() || solution.ranking.isEmpty()) {
             errors << (input.ok() ? refusalOf(name, solution.refusal) : input.error);
             continue;
@@ -181,11 +204,24 @@ Outcome analyse(const Invocation& invocation)
         outcome.report = QJsonDocument(reports).toJson(QJsonDocument::Indented);
     else if (invocation.json && !reports.isEmpty())
         outcome.report = QJsonDocument(reports.first().toObject()).toJson(QJsonDocument::Indented);
+    outcome.warning = warnings.join(u'\n');
     if (!errors.isEmpty()) {
         outcome.status = Outcome::Refused;
         outcome.error = errors.join(u'\n');
     }
     return outcome;
+}
+
+Outcome runOnMessage(const Invocation& invocation, const QByteArray& message)
+{
+    const QString& command = invocation.command;
+    if (command == u"cipher" || command == u"decipher")
+        return cipher(invocation, message);
+    if (command == u"puzzle")
+        return puzzle(invocation, message);
+    if (command == u"transpose")
+        return transpose(invocation, message);
+    return solve(invocation, message);
 }
 
 }
@@ -200,13 +236,9 @@ Outcome run(const Invocation& invocation)
     const Input input = readMessage(invocation.input());
     if (!input.ok())
         return Outcome::refused(input.error);
-    if (command == u"cipher" || command == u"decipher")
-        return cipher(invocation, input.record);
-    if (command == u"puzzle")
-        return puzzle(invocation, input.record);
-    if (command == u"transpose")
-        return transpose(invocation, input.record);
-    return solve(invocation, input.record);
+    Outcome outcome = runOnMessage(invocation, input.record);
+    outcome.warning = input.note;
+    return outcome;
 }
 
 }

@@ -69,6 +69,8 @@ int main(int argc, char* argv[])
         return printResult(CommandLine::versionText().toUtf8());
 
     const Outcome outcome = Subcommands::run(invocation);
+    if (!outcome.warning.isEmpty())
+        printError(outcome.warning);
     if (invocation.command == u"analyse") {
         const int printed = printResult(outcome.report);
         if (outcome.status != Outcome::Success)

@@ -7,6 +7,8 @@
 
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace PlainText {
 namespace {
 
@@ -21,10 +23,29 @@ QString decodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
+// The encoding a byte-order mark at the start names, if any; UTF-8 needs
+// none, since it is tried first.
+std::optional<QStringConverter::Encoding> utf16Marked(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 // Stateless: a character cut short at the end of the file is an error, where
 // a decoder that keeps its state would hold it back for input to come.
-QString decode(QByteArrayView bytes)
+// Nothing when a file marked as UTF-16 is not.
+std::optional<QString> decode(QByteArrayView bytes)
 {
+    if (const auto encoding = utf16Marked(bytes)) {
+        QStringDecoder utf16(*encoding, QStringDecoder::Flag::Stateless);
+        QString text = utf16(bytes);
+        if (utf16.hasError() || bytes.size() % 2 != 0)
+            return std::nullopt;
+        return text;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
@@ -73,7 +94,10 @@ QString firstUnmappable(const QString& text)
 
 Imported fromFileBytes(QByteArrayView bytes)
 {
-    QString text = decode(bytes);
+    std::optional<QString> decoded = decode(bytes);
+    if (!decoded)
+        return {QByteArray(), QStringLiteral("it begins with a UTF-16 byte-order mark, but is not UTF-16 text.")};
+    QString& text = *decoded;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QString refusal = firstUnmappable(text);
     if (!refusal.isEmpty())

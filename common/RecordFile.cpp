@@ -4,6 +4,8 @@
 
 #include "RecordFile.h"
 
+#include "PlainTextSigns.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -51,11 +53,13 @@ QString systemReason()
 
 // Reading keeps its rule whatever the bytes are; the note only tells the user
 // that the text shown is probably not what the file means.
-QString notRecordNote(const QString& path)
+QString notRecordNote(const QString& path, PlainTextSigns::Sign sign)
 {
-    return QStringLiteral("\"%1\" holds fewer characters than its length field claims: it is probably not a "
-                          "record file. For a plain text file, use File, Import Text.")
-        .arg(QFileInfo(path).fileName());
+    const QString name = QFileInfo(path).fileName();
+    const QString advice = QStringLiteral("it is probably not a record file. For a plain text file, use File, Import Text.");
+    if (sign == PlainTextSigns::Sign::LengthPastEnd)
+        return QStringLiteral("\"%1\" holds fewer characters than its length field claims: %2").arg(name, advice);
+    return QStringLiteral("\"%1\" reads as plain text from its first byte to its last: %2").arg(name, advice);
 }
 
 template <typename Record, typename Decode>
@@ -64,7 +68,8 @@ Loaded<Record> load(const QString& path, Decode decode)
     const Loaded<QByteArray> bytes = readRecordBytes(path);
     if (!bytes.ok())
         return {Record{}, bytes.error, QString()};
-    const QString note = Records::messageRunsPastEnd(bytes.record) ? notRecordNote(path) : QString();
+    const PlainTextSigns::Sign sign = PlainTextSigns::ofRecordBytes(bytes.record);
+    const QString note = sign == PlainTextSigns::Sign::None ? QString() : notRecordNote(path, sign);
     return {decode(bytes.record), QString(), note};
 }
 

@@ -119,12 +119,4 @@ WorkbenchRecord decodeWorkbenchRecord(QByteArrayView bytes)
     return record;
 }
 
-bool messageRunsPastEnd(QByteArrayView bytes)
-{
-    if (bytes.size() < 2)
-        return bytes.size() == 1; // a record has no shape of a single byte
-    const qsizetype claimed = uchar(bytes[0]) | (qsizetype(uchar(bytes[1])) << 8);
-    return claimed > bytes.size() - 2;
-}
-
 }

@@ -53,8 +53,4 @@ TextRecord decodeTextRecord(QByteArrayView bytes);
 KeyedTextRecord decodeKeyedTextRecord(QByteArrayView bytes);
 WorkbenchRecord decodeWorkbenchRecord(QByteArrayView bytes);
 
-// Whether the message's length field claims more characters than the bytes
-// hold: then the bytes are most likely not a record at all but plain text.
-bool messageRunsPastEnd(QByteArrayView bytes);
-
 }

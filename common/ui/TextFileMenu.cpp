@@ -5,6 +5,7 @@
 #include "DialogEntry.h"
 #include "Dialogs.h"
 #include "PlainTextFile.h"
+#include "StatusNote.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -61,6 +62,8 @@ void TextFileMenu::importText()
         return;
     }
     m_importedText(imported.record);
+    if (!imported.note.isEmpty())
+        showStatusNote(qobject_cast<QMainWindow*>(parent()), imported.note);
 }
 
 void TextFileMenu::exportText()

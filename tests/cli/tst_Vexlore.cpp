@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <unistd.h>
@@ -43,6 +44,8 @@ private slots:
     void tooLongForARecord_data();
     void tooLongForARecord();
     void helpAndVersion();
+    void plainTextInputIsWarnedOf_data();
+    void plainTextInputIsWarnedOf();
 };
 
 using namespace VexloreRun;
@@ -455,6 +458,50 @@ void VexloreTest::helpAndVersion()
     const Run version = vexlore({"--version"});
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QByteArray("vexlore " VEXLORE_VERSION "\n"));
+}
+
+void VexloreTest::plainTextInputIsWarnedOf_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("warned");
+    const QByteArray shortLetter("Hello world, how are you?\r\n");
+    // Its first two letters read as a length the file holds.
+    const QByteArray longLetter = shortLetter.repeated(1500);
+    const QByteArray oldTail = record("Hi") + "llo, an older and longer message";
+    QTest::newRow("cipher, short plain text") << QStringList{"cipher", "--key", "1", "IN", "OUT"} << shortLetter << true;
+    QTest::newRow("cipher, plain text over 8 KB") << QStringList{"cipher", "--key", "1", "IN", "OUT"} << longLetter
+                                                  << true;
+    QTest::newRow("puzzle from standard input") << QStringList{"puzzle", "-", "OUT"} << longLetter << true;
+    QTest::newRow("convert to text") << QStringList{"convert", "--to-text", "IN", "OUT"} << longLetter << true;
+    QTest::newRow("analyse") << QStringList{"analyse", "IN"} << longLetter << true;
+    QTest::newRow("record") << QStringList{"cipher", "--key", "1", "IN", "OUT"} << record(longLetter) << false;
+    QTest::newRow("record with an old tail") << QStringList{"cipher", "--key", "1", "IN", "OUT"} << oldTail << false;
+}
+
+// The input is read by the record rule all the same; the warning tells why
+// the result may not be what the user meant.
+void VexloreTest::plainTextInputIsWarnedOf()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, warned);
+    TempFolder folder;
+    const QString in = folder.write("letter.txt", input);
+    arguments.replaceInStrings(QRegularExpression("^IN$"), in);
+    arguments.replaceInStrings(QRegularExpression("^OUT$"), folder.path("out.rec"));
+    const Run run = vexlore(arguments, input);
+
+    QCOMPARE(run.status, 0);
+    const QByteArray named = arguments.contains("-") ? QByteArray("standard input") : '"' + in.toLocal8Bit() + '"';
+    const QByteArray warning = "vexlore: warning: " + named;
+    QCOMPARE(run.err.startsWith(warning), warned);
+    if (warned)
+        QVERIFY2(run.err.contains("probably not a record file"), run.err.constData());
+    else
+        QCOMPARE(run.err, QByteArray());
+    if (arguments.contains(folder.path("out.rec")))
+        QVERIFY(QFile::exists(folder.path("out.rec")));
 }
 
 QTEST_GUILESS_MAIN(VexloreTest)

@@ -34,6 +34,8 @@ private slots:
     void altFOpensFileMenuFirst();
     void loadNotesPlainTextFile_data();
     void loadNotesPlainTextFile();
+    void importNotesRecordFile_data();
+    void importNotesRecordFile();
 
 private:
     [[nodiscard]] bool open(const QString& program);
@@ -170,9 +172,12 @@ void TextFileMenuTest::loadNotesPlainTextFile_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("noted");
     const QByteArray plain("Hello world\r\n");
+    // Its first two letters read as a length of 25,928, which the file holds.
+    const QByteArray letter = QByteArray("Hello world, a letter that goes on.\r\n").repeated(1100);
     const QByteArray record = Records::encode(WorkbenchRecord{"Hello world", "8 Bit Encryption", 0});
     for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"}) {
         QTest::addRow("%s, plain text", program) << QString::fromLatin1(program) << plain << true;
+        QTest::addRow("%s, plain text over 8 KB", program) << QString::fromLatin1(program) << letter << true;
         QTest::addRow("%s, record", program) << QString::fromLatin1(program) << record << false;
     }
 }
@@ -191,7 +196,37 @@ void TextFileMenuTest::loadNotesPlainTextFile()
     QCOMPARE(note.contains(QStringLiteral("Import Text")), noted);
     QCOMPARE(note.isEmpty(), !noted);
     // The text shown is still what the reading rule gives.
-    QCOMPARE(textBox()->bytes(), noted ? QByteArray("llo world\r\n") : QByteArray("Hello world"));
+    QCOMPARE(textBox()->bytes(), Records::decodeTextRecord(file).message);
+}
+
+void TextFileMenuTest::importNotesRecordFile_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("noted");
+    const QByteArray plain("Hello world\r\n");
+    const QByteArray record = Records::encode(TextRecord{"Hello world"});
+    for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"}) {
+        QTest::addRow("%s, plain text", program) << QString::fromLatin1(program) << plain << false;
+        QTest::addRow("%s, record", program) << QString::fromLatin1(program) << record << true;
+    }
+}
+
+void TextFileMenuTest::importNotesRecordFile()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, noted);
+    QVERIFY(open(program));
+    TempFolder folder;
+    m_dialogs->fileAnswers = {folder.write("file.txt", file)};
+    m_window->findChild<QAction*>(QStringLiteral("mnuImportText"))->trigger();
+
+    const QString note = m_window->statusBar()->currentMessage();
+    QCOMPARE(note.contains(QStringLiteral("use Load")), noted);
+    QCOMPARE(note.isEmpty(), !noted);
+    // The bytes are imported as they are, the length field included.
+    QCOMPARE(textBox()->bytes(), PlainText::fromFileBytes(file).text);
 }
 
 QTEST_MAIN(TextFileMenuTest)
