@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "Counted.h"
 #include "DigitKey.h"
 
 #include <QHash>
@@ -101,9 +102,11 @@ QString checkComplete(const Invocation& invocation, const CommandForm& form)
         return QStringLiteral("convert needs --to-text or --from-text");
     const qsizetype count = invocation.files.size();
     if (count < form.fewestFiles || (form.mostFiles >= 0 && count > form.mostFiles)) {
-        if (form.mostFiles == 1 || form.mostFiles < 0)
-            return QStringLiteral("%1 needs an input file").arg(command);
-        return QStringLiteral("%1 needs an input and an output file").arg(command);
+        const QString given = count == 0 ? QStringLiteral("none") : counted(count, "file", "files");
+        if (form.mostFiles < 0)
+            return QStringLiteral("%1 takes one input file or more (IN...), and was given none").arg(command);
+        return QStringLiteral("%1 takes two files, an input and an output (IN OUT), and was given %2")
+            .arg(command, given);
     }
     return QString();
 }
@@ -122,6 +125,17 @@ bool asksForHelp(const QStringList& arguments)
             ++i;
     }
     return false;
+}
+
+// An option where the command should stand: one of some command's, or none.
+QString misplacedOption(const QString& argument)
+{
+    const QString option = argument.left(argument.indexOf(u'='));
+    for (const CommandForm& form : commandForms()) {
+        if (form.options.contains(option))
+            return QStringLiteral("%1 goes after the command, as in \"vexlore COMMAND %1\"").arg(option);
+    }
+    return QStringLiteral("unknown option \"%1\"").arg(option);
 }
 
 Parsed usageError(const QString& reason)
@@ -148,9 +162,12 @@ Parsed parse(const QStringList& arguments)
         return parsed;
     }
     invocation.command = arguments.first();
+    if (invocation.command.startsWith(u'-') && invocation.command != u"-")
+        return usageError(misplacedOption(invocation.command));
     const auto form = commandForms().constFind(invocation.command);
     if (form == commandForms().constEnd())
         return usageError(QStringLiteral("unknown command \"%1\"").arg(invocation.command));
+    QSet<QString> given;
 
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -167,6 +184,11 @@ Parsed parse(const QStringList& arguments)
         const QString option = equals < 0 ? argument : argument.left(equals);
         if (!form->options.contains(option))
             return usageError(QStringLiteral("%1 has no option \"%2\"").arg(invocation.command, option));
+        // A second value would silently win over the first; --lock is the one
+        // option that is given once for each key position it keeps.
+        if (given.contains(option) && option != u"--lock")
+            return usageError(QStringLiteral("%1 is given more than once").arg(option));
+        given.insert(option);
         QString value;
         if (takesValue(option)) {
             if (equals >= 0)

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace StandardStreams {
 namespace {
@@ -62,8 +64,13 @@ QString write(const QString& name, const QByteArray& bytes)
     if (!isStandard(name))
         return RecordFile::writeRecordBytes(name, bytes);
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
-        return QStringLiteral("Could not write to standard output: %1").arg(out.errorString());
+    errno = 0;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
+        // The system's reason ("No space left on device", "Broken pipe")
+        // says more than Qt's text for a stream.
+        const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
+        return QStringLiteral("Could not write to standard output: %1").arg(reason);
+    }
     return QString();
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -50,6 +51,9 @@ int usageFailure(const QString& reason)
 
 int main(int argc, char* argv[])
 {
+    // A reader that has gone (a pipe into head) is a failed write like any
+    // other, reported and answered with status 1, not a death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -46,9 +46,17 @@ QString notARegularFile(mode_t mode)
     return QStringLiteral("it is not a regular file.");
 }
 
-QString systemReason()
+QString systemReason(int error = errno)
 {
-    return QString::fromLocal8Bit(std::strerror(errno)) + u'.';
+    return QString::fromLocal8Bit(std::strerror(error)) + u'.';
+}
+
+// Why writing or committing a save failed. QSaveFile's own text can be no
+// more than "Unknown error" where the system said why (a full disk), so the
+// system's reason is taken wherever it gave one.
+QString writeFailureReason(const QSaveFile& file, int error)
+{
+    return error != 0 ? systemReason(error) : file.errorString();
 }
 
 // Reading keeps its rule whatever the bytes are; the note only tells the user
@@ -141,13 +149,15 @@ QString writeRecordBytes(const QString& path, const QByteArray& bytes)
         return saveFailure(path, file.errorString());
     // A failed flush must be caught here: commit() alone may still rename a
     // short temporary file over the old one.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
+        const QString reason = writeFailureReason(file, errno);
         file.cancelWriting();
         return saveFailure(path, reason);
     }
+    errno = 0;
     if (!file.commit())
-        return saveFailure(path, file.errorString());
+        return saveFailure(path, writeFailureReason(file, errno));
     return QString();
 }
 

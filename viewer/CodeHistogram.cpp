@@ -5,6 +5,7 @@
 #include "CodeHistogram.h"
 
 #include "CodePage.h"
+#include "Counted.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -122,8 +123,8 @@ void CodeHistogram::showBarTip(bool hovered, int code)
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(QCursor::pos(), QStringLiteral("Code %1%2: %L3 characters")
+    QToolTip::showText(QCursor::pos(), QStringLiteral("Code %1%2: %3")
                                            .arg(code)
                                            .arg(characterText(code))
-                                           .arg(m_counts[code]));
+                                           .arg(counted(m_counts[code], "character", "characters")));
 }

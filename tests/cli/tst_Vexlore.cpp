@@ -44,6 +44,8 @@ private slots:
     void tooLongForARecord_data();
     void tooLongForARecord();
     void helpAndVersion();
+    void usageErrorSaysWhatIsWrong_data();
+    void usageErrorSaysWhatIsWrong();
     void plainTextInputIsWarnedOf_data();
     void plainTextInputIsWarnedOf();
 };
@@ -502,6 +504,43 @@ void VexloreTest::plainTextInputIsWarnedOf()
         QCOMPARE(run.err, QByteArray());
     if (arguments.contains(folder.path("out.rec")))
         QVERIFY(QFile::exists(folder.path("out.rec")));
+}
+
+void VexloreTest::usageErrorSaysWhatIsWrong_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray("unknown option \"--bogus\"");
+    QTest::newRow("unknown option with a value") << QStringList{"--bogus=1", "IN", "OUT"}
+                                                 << QByteArray("unknown option \"--bogus\"");
+    QTest::newRow("option before the command") << QStringList{"--key", "1", "cipher", "IN", "OUT"}
+                                               << QByteArray("--key goes after the command");
+    QTest::newRow("key given twice") << QStringList{"cipher", "--key", "1", "--key=2", "IN", "OUT"}
+                                     << QByteArray("--key is given more than once");
+    QTest::newRow("flag given twice") << QStringList{"cipher", "--double", "--key", "1", "--double", "IN", "OUT"}
+                                      << QByteArray("--double is given more than once");
+    QTest::newRow("steps given twice") << QStringList{"transpose", "--code", "1", "--code", "2", "IN", "OUT"}
+                                       << QByteArray("--code is given more than once");
+    QTest::newRow("one file of two") << QStringList{"cipher", "--key", "1", "IN"}
+                                     << QByteArray("cipher takes two files, an input and an output (IN OUT), and "
+                                                   "was given 1 file");
+    QTest::newRow("three files of two") << QStringList{"solve", "IN", "OUT", "IN"}
+                                        << QByteArray("and was given 3 files");
+    QTest::newRow("no file of two") << QStringList{"puzzle"} << QByteArray("and was given none");
+    QTest::newRow("nothing to analyse") << QStringList{"analyse", "--json"}
+                                        << QByteArray("analyse takes one input file or more (IN...), and was given "
+                                                      "none");
+}
+
+void VexloreTest::usageErrorSaysWhatIsWrong()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, said);
+    const Run run = vexlore(arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith("vexlore: "), run.err.constData());
+    QVERIFY2(run.err.contains(said), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(VexloreTest)

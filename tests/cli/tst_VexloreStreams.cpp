@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 using namespace VexloreRun;
 
 // What the command-line tool does with its standard streams and with the raw
@@ -22,7 +27,44 @@ private slots:
     void nameNotInUtf8IsRefused();
     void everyErrorLineNamesTheTool();
     void plainTextLargerThanAnyTextIsRefusedWhole();
+    void failedWriteNamesTheSystemsReason_data();
+    void failedWriteNamesTheSystemsReason();
+    void readerThatLeftIsAFailedWrite();
 };
+
+namespace {
+
+// A small file system of its own, full after a few kilobytes; nothing when
+// this user may not mount one.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString& folder) : m_folder(folder)
+    {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=16k", "tmpfs", folder});
+        m_mounted = mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit
+                    && mount.exitCode() == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_folder});
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+// A record whose text takes two bytes a character as plain text: 131,070
+// bytes, more than a pipe holds before its reader takes any.
+QByteArray accentedRecord()
+{
+    return record(QByteArray(65535, '\xE9'));
+}
+
+}
 
 void VexloreStreamsTest::fullStandardOutputFails_data()
 {
@@ -103,6 +145,60 @@ void VexloreStreamsTest::plainTextLargerThanAnyTextIsRefusedWhole()
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains("is larger than 16"), run.err.constData());
     QVERIFY(!QFile::exists(folder.path("out.rec")));
+}
+
+void VexloreStreamsTest::failedWriteNamesTheSystemsReason_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("full file system") << true << QByteArray(std::strerror(ENOSPC));
+    QTest::newRow("file size limit") << false << QByteArray(std::strerror(EFBIG));
+}
+
+void VexloreStreamsTest::failedWriteNamesTheSystemsReason()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QByteArray, reason);
+    TempFolder folder;
+    const QString input = folder.write("in.rec", accentedRecord());
+    QDir(folder.path(QString())).mkdir("small");
+    const QString output = folder.path("small/keep.txt");
+    SmallFileSystem small(folder.path("small"));
+    if (fullDisk && !small.mounted())
+        QSKIP("this user cannot mount a small file system");
+
+    QProcess process;
+    if (!fullDisk) {
+        // Ignored, the signal stays ignored in the tool, whose write then fails.
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    process.start(QStringLiteral(VEXLORE_PATH), {"convert", "--to-text", input, output});
+    const Run run = finish(process);
+
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(reason), run.err.constData());
+    QVERIFY2(!run.err.contains("Unknown error"), run.err.constData());
+    QVERIFY(!QFile::exists(output));
+}
+
+// Output into a pipe whose reader has gone, as into "| head -c1".
+void VexloreStreamsTest::readerThatLeftIsAFailedWrite()
+{
+    TempFolder folder;
+    const QString input = folder.write("in.rec", accentedRecord());
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {"-c", QStringLiteral("{ \"$0\" convert --to-text \"$1\" -; echo $? >\"$2\"; } | true"),
+                   QStringLiteral(VEXLORE_PATH), input, folder.path("status")});
+    const Run run = finish(process);
+
+    QCOMPARE(folder.read("status").trimmed(), QByteArray("1"));
+    QVERIFY2(run.err.contains("Could not write to standard output: " + QByteArray(std::strerror(EPIPE))),
+             run.err.constData());
 }
 
 QTEST_MAIN(VexloreStreamsTest)

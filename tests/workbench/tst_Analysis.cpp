@@ -106,8 +106,8 @@ void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters_data()
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QList<int>>("armed");
     QTest::addColumn<QList<int>>("earlierCounters");
-    // The armed periods whose flags make slots show other shifts than the
-    // key's, as the note names them; empty for no note.
+    // How the note names the armed periods whose flags make slots show other
+    // shifts than the key's; empty for no note.
     QTest::addColumn<QString>("actingBesides");
     const QByteArray key16 = "3129842765112398";
     const QByteArray key40 = "9182736450918273645091827364509182736450";
@@ -118,14 +118,14 @@ void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters_data()
     QTest::newRow("period 16 with flag 8 still armed: 1 to 8 act under 8, which 16 repeats")
         << key16 << QList<int>{8, 16} << QList<int>{-1, 2} << QString();
     QTest::newRow("period 16 with flags 3, 8 and 40 armed: 40 comes after 16")
-        << key16 << QList<int>{40, 3, 8, 16} << QList<int>{} << "periods 3 and 8";
+        << key16 << QList<int>{40, 3, 8, 16} << QList<int>{} << "the flags of periods 3 and 8 are armed too";
     QTest::newRow("period 7 with zeros in the key") << QByteArray("5030271") << QList<int>{7} << QList<int>{}
                                                     << QString();
     QTest::newRow("period 40, repeats beyond 57") << key40 << QList<int>{40} << QList<int>{0, 0, 5} << QString();
     QTest::newRow("period 40 with flag 20 armed: 1 to 20 repeat under 20, which 40 repeats")
         << key40 << QList<int>{20, 40} << QList<int>{} << QString();
     QTest::newRow("period 57 with flag 30 armed: 30 repeats, where under 57 it would not")
-        << key57 << QList<int>{30, 57} << QList<int>{} << "period 30";
+        << key57 << QList<int>{30, 57} << QList<int>{} << "the flag of period 30 is armed too";
 }
 
 void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters()
@@ -147,7 +147,7 @@ void AnalysisTest::suggestedShiftsAreClicksFromCurrentCounters()
     if (actingBesides.isEmpty())
         QCOMPARE(note, QString());
     else
-        QVERIFY2(note.contains(QStringLiteral("the flags of %1 are armed too").arg(actingBesides)), qPrintable(note));
+        QVERIFY2(note.contains(actingBesides), qPrintable(note));
     for (int position = 1; position <= period; ++position)
         QCOMPARE(suggested.counter(position), -DigitKey::shiftValue(key[position - 1]));
     // The same as clicking each position in turn from where it stood.

@@ -170,6 +170,11 @@ void CribMenuTest::wordThatFitsNowhereSaysSo_data()
         << QStringLiteral("The 2 characters of known text fit nowhere in the message under every key period from 1 to "
                           "57: at every place a character would need a shift outside 0 to 9, two characters of one key "
                           "position would disagree, or a shift would lower another character below code 0.");
+    QTest::newRow("one character out of range")
+        << QStringLiteral("z")
+        << QStringLiteral("The 1 character of known text fits nowhere in the message under every key period from 1 "
+                          "to 57: at every place a character would need a shift outside 0 to 9, two characters of one "
+                          "key position would disagree, or a shift would lower another character below code 0.");
     QTest::newRow("longer than the message")
         << QStringLiteral("AAAA BBBB CCCC!")
         << QStringLiteral("The 15 characters of known text are more than the message holds (14 characters), so they "
