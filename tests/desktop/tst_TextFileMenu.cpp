@@ -222,11 +222,12 @@ void TextFileMenuTest::importNotesRecordFile()
     m_dialogs->fileAnswers = {folder.write("file.txt", file)};
     m_window->findChild<QAction*>(QStringLiteral("mnuImportText"))->trigger();
 
+    // The entry runs its command from the event loop. The bytes are imported
+    // as they are, the length field included.
+    QTRY_COMPARE(textBox()->bytes(), PlainText::fromFileBytes(file).text);
     const QString note = m_window->statusBar()->currentMessage();
     QCOMPARE(note.contains(QStringLiteral("use Load")), noted);
     QCOMPARE(note.isEmpty(), !noted);
-    // The bytes are imported as they are, the length field included.
-    QCOMPARE(textBox()->bytes(), PlainText::fromFileBytes(file).text);
 }
 
 QTEST_MAIN(TextFileMenuTest)
