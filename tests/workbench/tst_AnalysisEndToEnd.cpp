@@ -122,7 +122,8 @@ void AnalysisEndToEndTest::paddedMessageIsBroken()
 
     WindowHarness harness(QStringLiteral("vexlab"));
     frmVexlore& window = harness.windowAs<frmVexlore>();
-    harness.seams.dialogs.fileAnswers << harness.seams.folder.write("padded.txt", Records::encode(TextRecord{tool.text()}));
+    const QString file = harness.seams.folder.write("padded.txt", Records::encode(TextRecord{tool.text()}));
+    harness.seams.dialogs.fileAnswers << file;
     QTest::mouseClick(button(window, QStringLiteral("cmdLoad")), Qt::LeftButton);
     window.findChild<QComboBox*>(QStringLiteral("cboBits"))->setCurrentIndex(int(key.size()) - 1);
     window.tickTimer();
