@@ -257,7 +257,8 @@ void ScreenFitTest::analysisWindowOpensClearOfSlotsAndCommands()
     QVERIFY(opened);
     const QRect frame = opened->frameGeometry();
     QVERIFY2(availableArea().contains(frame),
-             qPrintable(QStringLiteral("%1 at %2 on a screen of %3").arg(windowName, describe(frame), describe(availableArea()))));
+             qPrintable(QStringLiteral("%1 at %2 on a screen of %3")
+                            .arg(windowName, describe(frame), describe(availableArea()))));
 
     QList<QWidget*> kept;
     for (const char* command : {"cmdApply", "cmdResetBits", "cmdCode", "cmdDecode", "cmdSettwo", "cmdStartOver",
