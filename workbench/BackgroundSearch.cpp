@@ -7,6 +7,7 @@
 #include "NamedButton.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,6 +17,25 @@
 #include <QThread>
 
 #include <algorithm>
+
+namespace {
+
+// A worker's answer reaches the window's thread as an event of its own
+// rather than as a queued signal, so that it waits for the event loop proper:
+// whoever delivers only the queued calls (a menu entry's deferred command)
+// does not take it early.
+const QEvent::Type kWorkerDone = QEvent::Type(QEvent::registerEventType());
+
+class WorkerDone : public QEvent {
+public:
+    explicit WorkerDone(const void* job) : QEvent(kWorkerDone), m_job(job) { }
+    const void* job() const { return m_job; }
+
+private:
+    const void* m_job;
+};
+
+}
 
 BackgroundSearch::BackgroundSearch(QMainWindow& window) : QObject(&window), m_window(window)
 {
@@ -56,8 +76,10 @@ void BackgroundSearch::start(const QString& note, std::function<void(const std::
 {
     auto job = std::make_shared<Job>();
     job->done = std::move(done);
-    QThread* thread = QThread::create([work = std::move(work), job] { work(&job->cancel); });
-    connect(thread, &QThread::finished, this, [this, thread] { workerFinished(thread); });
+    QThread* thread = QThread::create([this, work = std::move(work), job] {
+        work(&job->cancel);
+        QCoreApplication::postEvent(this, new WorkerDone(job.get()));
+    });
     m_workers.append({thread, job});
     m_running = job;
 
@@ -70,15 +92,25 @@ void BackgroundSearch::start(const QString& note, std::function<void(const std::
     thread->start();
 }
 
-void BackgroundSearch::workerFinished(QThread* thread)
+bool BackgroundSearch::event(QEvent* event)
+{
+    if (event->type() != kWorkerDone)
+        return QObject::event(event);
+    workerFinished(static_cast<WorkerDone*>(event)->job());
+    return true;
+}
+
+void BackgroundSearch::workerFinished(const void* finished)
 {
     const auto found = std::find_if(m_workers.begin(), m_workers.end(),
-                                    [thread](const Worker& worker) { return worker.thread == thread; });
+                                    [finished](const Worker& worker) { return worker.job.get() == finished; });
     if (found == m_workers.end())
         return;
     const std::shared_ptr<Job> job = found->job;
+    // The worker has nothing left to do but end.
+    found->thread->wait();
+    delete found->thread;
     m_workers.erase(found);
-    thread->deleteLater();
     if (job != m_running)
         return;
     m_running.reset();

@@ -52,6 +52,9 @@ signals:
     // A search has handed over its result, or was cancelled.
     void ended();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     struct Job {
         std::atomic<bool> cancel = false;
@@ -63,7 +66,7 @@ private:
     };
 
     void start(const QString& note, std::function<void(const std::atomic<bool>*)> work, std::function<void()> done);
-    void workerFinished(QThread* thread);
+    void workerFinished(const void* job);
     void endProgress();
 
     QMainWindow& m_window;
