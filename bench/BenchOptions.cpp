@@ -36,6 +36,10 @@ Options parse(int argc, char* argv[])
             options.longOnly = value == QLatin1String("on");
         else if (arg == QLatin1String("--threads"))
             options.threads = std::max(0, value.toInt());
+        else if (arg == QLatin1String("--together"))
+            options.togetherOnly = value == QLatin1String("on");
+        else if (arg == QLatin1String("--own"))
+            options.ownKinds = value == QLatin1String("on");
         else if (arg == QLatin1String("--budget"))
             options.budget = std::max<qint64>(-1, value.toLongLong());
         else if (arg == QLatin1String("--kind"))

@@ -22,6 +22,8 @@ struct Options {
     bool paddedOnly = false;
     bool longOnly = false;
     int threads = 0; // for the analysis; 0: one per core
+    bool togetherOnly = false;
+    bool ownKinds = false; // measure on the kinds the model was built from
     qint64 budget = ShiftSuggester::defaultLimits().characters; // characters scored; -1 for no limit
 };
 

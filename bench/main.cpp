@@ -19,7 +19,7 @@
 // Usage: analysis-benchmark [--trials N] [--seed S] [--keys C] [--periods C] [--kind NAME]
 //                           [--without triple|pairs|refiner|beam|mirror]... [--ablation on]
 //                           [--budget CHARACTERS] [--times on] [--cribs on] [--doubled on]
-//                           [--padded on] [--long on] [--threads N]
+//                           [--padded on] [--long on] [--threads N] [--together on [--own on]]
 // N trials for each period and each number of characters per key position;
 // --keys C runs only the key trials at C characters per key position and
 // counts the misses where the right key reads better than the answer;
@@ -34,7 +34,11 @@
 // doubled-key trials (both together: the two); --padded on only messages
 // padded as the cipher tool pads them, --long on only messages of 65,535
 // characters (both together: the two); --threads N runs the analysis on at
-// most N threads (one per core unless given).
+// most N threads (one per core unless given). --together on runs only the trials of
+// solving together (TogetherTrials.h) at 1.5, 2 and 3 characters per key
+// position; with --own on their passages come from the kinds the model was
+// built from (where the threshold of a sure position is chosen), not from
+// the kind left out.
 
 #include "Bench.h"
 #include "BenchOptions.h"
@@ -42,6 +46,7 @@
 #include "ParallelWork.h"
 #include "Report.h"
 #include "ShapeTrials.h"
+#include "TogetherTrials.h"
 #include "Trials.h"
 
 #include <cstdio>
@@ -73,6 +78,7 @@ int main(int argc, char* argv[])
     std::printf("Each kind is measured with a model built from the other kinds and the word list.\n");
     std::vector<KindFigures> all;
     std::vector<ShapeFigures> shapeFigures;
+    std::vector<TogetherFigures> togetherFigures;
     Tally quick;
     std::vector<std::vector<Tally>> ablationTallies(ablations.size(), std::vector<Tally>(ablationLengths.size()));
     for (int k = 0; k < kinds.size(); ++k) {
@@ -84,7 +90,23 @@ int main(int argc, char* argv[])
                 counts.add(countsOfKind[other]);
         }
         EnglishSources::pruneForModel(counts);
-        Bench bench(textOfKind[k], counts, options);
+        QByteArray measured = textOfKind[k];
+        if (options.ownKinds) {
+            measured.clear();
+            for (int other = 0; other < kinds.size(); ++other) {
+                if (other != k)
+                    measured += textOfKind[other];
+            }
+        }
+        Bench bench(measured, counts, options);
+        if (options.togetherOnly) {
+            TogetherFigures figures;
+            figures.kind = options.ownKinds ? QStringLiteral("not ") + kinds[k].name : kinds[k].name;
+            runTogetherTrials(bench, options, figures);
+            togetherFigures.push_back(figures);
+            printTogetherRows(togetherFigures);
+            continue;
+        }
         if (options.ablation) {
             for (std::size_t a = 0; a < ablations.size(); ++a) {
                 const ShiftSuggester suggester(bench.model, ablations[a].second, SearchLimits{options.budget});
