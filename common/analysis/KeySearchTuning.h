@@ -112,9 +112,11 @@ constexpr int mostAgreeingPlaces = 8;
 constexpr float confidenceWeight = 0.5f;
 
 // A position counts as sure when its shift has at least this probability.
-// Chosen on the model's own kinds of writing, so that a sure position is
-// practically never wrong while most wrong ones still show as unsure, and
-// measured on the held-out kinds (bench/results.md, solving together).
+// Chosen on passages of the kinds of writing the model was built from (the
+// benchmark's --together on --own on): the lowest of the thresholds tried at
+// which at least 99.98% of the sure positions are right at 1.5, 2 and 3
+// characters per key position, a margin for writing the model has not seen;
+// measured on the kinds held out (bench/results.md, "Solving together").
 constexpr double sureProbability = 0.9;
 
 // --- The work a search may do ---
