@@ -4,9 +4,10 @@
 
 #include "QtDialogs.h"
 
+#include "TypedNameFileDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -33,32 +34,9 @@ QString ownerTitle()
     return window ? window->windowTitle() : QApplication::applicationDisplayName();
 }
 
-// The default extension completes a typed name without a dot, except in the
-// open dialog when the name as typed is a file: that file is the one meant.
-class FileDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override
-    {
-        if (acceptMode() == AcceptOpen && !defaultSuffix().isEmpty()) {
-            const QString suffix = defaultSuffix();
-            setDefaultSuffix(QString());
-            const QStringList typed = selectedFiles();
-            if (typed.size() == 1 && QFileInfo(typed.constFirst()).isFile()) {
-                QFileDialog::accept();
-                return;
-            }
-            setDefaultSuffix(suffix);
-        }
-        QFileDialog::accept();
-    }
-};
-
 std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::AcceptMode mode)
 {
-    FileDialog dialog(owner(), setup.title);
-    dialog.setAcceptMode(mode);
+    TypedNameFileDialog dialog(owner(), setup.title, mode);
     // The filters' own descriptions already name their patterns.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -66,9 +44,9 @@ std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::
     dialog.setDefaultSuffix(setup.defaultSuffix());
     if (!setup.initialFileName().isEmpty())
         dialog.selectFile(setup.initialFileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog.chosenFile();
 }
 
 }
