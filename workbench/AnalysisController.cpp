@@ -77,6 +77,7 @@ void AnalysisController::forgetMessage()
 {
     m_search->cancel();
     m_foundKey = {};
+    emit confidenceChanged({}, {});
     if (m_periodChart)
         m_periodChart->hide();
     if (m_cribPlaces)
@@ -96,7 +97,7 @@ void AnalysisController::findKeyPeriod()
                 noteChangedMessage(QStringLiteral("Find Key Period"));
                 return;
             }
-            m_foundKey = {KeyAnalysis::decodedText(message, found), found.period, found.shifts};
+            m_foundKey = {KeyAnalysis::decodedText(message, found), found.period, found.shifts, found.confidence};
             showRanking(found);
         });
 }
@@ -144,29 +145,48 @@ void AnalysisController::suggestShifts()
     const QByteArray message = m_workbench.message();
     const int period = m_workbench.keyPeriod();
     if (m_foundKey.text == message && m_foundKey.period == period) {
-        moveToKey(m_foundKey.shifts);
+        moveToKey(m_foundKey.shifts, m_foundKey.confidence);
         return;
     }
-    runSearch<QList<int>>(
+    runSearch<KeyAnalysis::SuggestedKey>(
         QStringLiteral("Suggest Shifts is searching the key of key period %1.").arg(period),
         [message, period](const std::atomic<bool>* cancel) {
-            return KeyAnalysis::suggestedShifts(message, period, cancel);
+            return KeyAnalysis::suggestedKey(message, period, cancel);
         },
-        [this, message, period](const QList<int>& shifts) {
+        [this, message, period](const KeyAnalysis::SuggestedKey& key) {
             if (m_workbench.message() != message || m_workbench.keyPeriod() != period) {
                 noteChangedMessage(QStringLiteral("Suggest Shifts"));
                 return;
             }
-            m_foundKey = {message, period, shifts};
-            moveToKey(shifts);
+            m_foundKey = {message, period, key.shifts, key.confidence};
+            moveToKey(key.shifts, key.confidence);
         });
 }
 
-void AnalysisController::moveToKey(const QList<int>& shifts)
+void AnalysisController::moveToKey(const QList<int>& shifts, const QList<PositionConfidence>& confidence)
 {
     QString note;
     m_history.record(QStringLiteral("Suggest Shifts"), [&] { note = KeyAnalysis::moveToKey(m_workbench, shifts); });
-    emit keyChanged(note);
+    showConfidence(shifts, confidence, note);
+}
+
+// Where the counters stand at the key, the counters show how sure the
+// analysis is of it, and the status bar sums that up before any other note;
+// a refusal's note stands alone.
+void AnalysisController::showConfidence(const QList<int>& shifts, const QList<PositionConfidence>& confidence,
+                                        const QString& note)
+{
+    const QList<int> targets = KeyAnalysis::counterTargets(m_workbench, shifts);
+    bool atKey = true;
+    for (int position = 1; position <= targets.size(); ++position)
+        atKey = atKey && m_workbench.counter(position) == targets[position - 1];
+    if (!atKey) {
+        emit keyChanged(note);
+        return;
+    }
+    emit confidenceChanged(confidence, targets);
+    const QString summary = KeyAnalysis::confidenceSummary(confidence);
+    emit keyChanged(note.isEmpty() ? summary : summary.isEmpty() ? note : summary + QLatin1Char(' ') + note);
 }
 
 void AnalysisController::placeKnownText()
@@ -207,6 +227,7 @@ void AnalysisController::placeKnownText()
 void AnalysisController::showPlaces(const QByteArray& crib, const QList<CribPlace>& places)
 {
     m_placedMessage = m_workbench.message();
+    m_placedCrib = crib;
     QList<frmCribPlaces::Row> rows;
     for (const CribPlace& place : places)
         rows.append({place, KeyAnalysis::textAround(m_workbench, place, crib.size(), kCribMargin)});
@@ -233,7 +254,7 @@ void AnalysisController::useCribPlace(const CribPlace& place)
     }
     QString note;
     m_history.record(QStringLiteral("Use This Place"), [&] { note = KeyAnalysis::usePlace(m_workbench, place); });
-    emit keyChanged(note);
+    showConfidence(place.shifts, KeyAnalysis::placeConfidence(m_placedMessage, m_placedCrib, place), note);
 }
 
 void AnalysisController::showWindow(QWidget* window)

@@ -5,6 +5,7 @@
 #include "SlotRow.h"
 
 #include "ByteLineEdit.h"
+#include "ConfidenceMarks.h"
 #include "ControlNames.h"
 #include "DigitKey.h"
 #include "Workbench.h"
@@ -123,6 +124,8 @@ void SlotRow::showCounters(const Workbench& workbench)
         m_counters[index]->setText(text);
         m_counters[index]->setAccessibleName(text);
     }
+    if (m_marks)
+        m_marks->mark(m_counters, m_firstSlot, workbench);
 }
 
 QSize SlotRow::sizeHint() const

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ByteLineEdit;
+class ConfidenceMarks;
 class QLabel;
 class Workbench;
 
@@ -29,6 +30,8 @@ public:
     // Show the workbench's slots or counters, touching only those that changed.
     void showSlots(const Workbench& workbench);
     void showCounters(const Workbench& workbench);
+    // The counters show these marks of the analysis's confidence.
+    void setConfidenceMarks(const ConfidenceMarks* marks) { m_marks = marks; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,4 +51,5 @@ private:
     QList<ByteLineEdit*> m_slots;
     QList<QLabel*> m_counters;
     QList<qreal> m_centres; // heading column of each slot's number
+    const ConfidenceMarks* m_marks = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "ConfidenceMarks.h"
 #include "Workbench.h"
 
 #include <QList>
@@ -100,5 +101,6 @@ private:
     QLabel* m_skipCount = nullptr;
     QTimer* m_timer = nullptr;
     AnalysisController* m_analysis = nullptr;
+    ConfidenceMarks m_confidenceMarks;
     EditMenu* m_editMenu = nullptr;
 };

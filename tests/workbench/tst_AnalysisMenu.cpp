@@ -79,6 +79,12 @@ QByteArray cipherOf(const QByteArray& plain, const QByteArray& key)
     return DigitKey::encipher(plain, DigitKey::shiftValues(key)).text;
 }
 
+// The status bar after a key the analysis is sure of in every position.
+QString sureKeyNote(qsizetype period)
+{
+    return QStringLiteral("Suggested key: %1 of %1 positions sure.").arg(period);
+}
+
 QList<QBarSet*> barSets(QChartView* view)
 {
     auto* series = qobject_cast<QStackedBarSeries*>(view->chart()->series().value(0));
@@ -299,7 +305,7 @@ void AnalysisMenuTest::suggestShiftsMovesCountersButNotTheMessage()
     }
     auto* message = control<QPlainTextEdit>(m_window, QStringLiteral("rtfMessage"));
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(cipher, ByteText::Box::MultiLine));
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    QCOMPARE(m_window->statusBar()->currentMessage(), sureKeyNote(kKey.size()));
 
     click(m_window, QStringLiteral("cmdApply"));
     QCOMPARE(message->toPlainText(), ByteText::toDisplay(plain, ByteText::Box::MultiLine));
@@ -367,7 +373,7 @@ void AnalysisMenuTest::usedPeriodServesTheNextCommandAtOnce()
     QCOMPARE(m_window->workbench().keyPeriod(), int(kKey.size()));
 
     trigger(QStringLiteral("Suggest Shifts"));
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    QCOMPARE(m_window->statusBar()->currentMessage(), sureKeyNote(kKey.size()));
     for (int position = 1; position <= kKey.size(); ++position)
         QCOMPARE(m_window->workbench().counter(position), -DigitKey::shiftValue(kKey[position - 1]));
 }
@@ -412,7 +418,7 @@ void AnalysisMenuTest::usedPeriodIsArmedAloneAfterEarlierWork()
     QCOMPARE(control<QLabel>(m_window, QStringLiteral("lblSkipx"))->text(), QStringLiteral("0"));
 
     trigger(QStringLiteral("Suggest Shifts"));
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    QCOMPARE(m_window->statusBar()->currentMessage(), sureKeyNote(57));
     for (int slot = 1; slot <= 64; ++slot) {
         QCOMPARE(control<QLineEdit>(m_window, ControlNames::slotName(slot))->text(),
                  ByteText::toDisplay(plain.mid(slot - 1, 1), ByteText::Box::SingleLine));
@@ -437,9 +443,10 @@ void AnalysisMenuTest::suggestShiftsNamesOtherArmedPeriods()
     pickBitEntries({4, 5, int(kKey.size())});
     trigger(QStringLiteral("Suggest Shifts"));
     QCOMPARE(m_window->statusBar()->currentMessage(),
-             QStringLiteral("The counters hold the suggested key, but the flags of periods 4 and 5 are armed too, so "
-                            "some slots show other shifts than the key's; Apply Digits and Decipher uses the "
-                            "counters. Use This Period arms one period alone."));
+             sureKeyNote(kKey.size())
+                 + QStringLiteral(" The counters hold the suggested key, but the flags of periods 4 and 5 are armed "
+                                  "too, so some slots show other shifts than the key's; Apply Digits and Decipher "
+                                  "uses the counters. Use This Period arms one period alone."));
     int otherSlots = 0;
     for (int slot = 1; slot <= 64; ++slot) {
         const QString shown = control<QLineEdit>(m_window, ControlNames::slotName(slot))->text();

@@ -262,7 +262,7 @@ void CribMenuTest::placesOfAnEarlierMessageAreNotUsed()
     QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdUsePlace")), Qt::LeftButton);
     const QString note = m_window->statusBar()->currentMessage();
     if (placesFit) {
-        QCOMPARE(note, QString());
+        QCOMPARE(note, QStringLiteral("Suggested key: 12 of 12 positions sure."));
         QCOMPARE(counters(), keyCounters());
         return;
     }
@@ -287,7 +287,7 @@ void CribMenuTest::refusedPlaceServesAfterUndo()
 
     control<QAction>(QStringLiteral("mnuUndo"))->trigger();
     QTest::mouseClick(use, Qt::LeftButton);
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Suggested key: 12 of 12 positions sure."));
     QCOMPARE(counters(), keyCounters());
 }
 
