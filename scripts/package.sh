@@ -16,6 +16,8 @@ build_dir=${1:-$here/build-package}
   bash "$here/scripts/setup.sh" dpkg-dev file
   cmake -S "$here" --preset package -B "$build_dir" >/dev/null
   cmake --build "$build_dir" --parallel "${VEX_JOBS:-$(nproc)}"
+  # The handbook's pictures are screenshots of the windows just built.
+  cmake --build "$build_dir" --target handbook-pictures
   rm -f "$build_dir"/*.deb
   (cd "$build_dir" && cpack -G DEB)
   # CPack gives a package with a shared library under /usr/lib a postinst
