@@ -156,16 +156,50 @@ RingSearch::Table RingSearch::tableFor(int step, const std::vector<Term>& terms,
     if (terms.empty())
         return table;
     const std::vector<int> kept = shifts;
-    for (std::size_t cell = 0; cell < table.size(); ++cell) {
-        std::size_t rest = cell;
-        for (int s = step; s >= from; --s) {
+    const std::vector<int>& last = m_candidates[step];
+    const std::size_t here = last.size();
+    std::vector<float> sums(here);
+    // The earlier steps' candidates in turn, and for each the last step's
+    // in one sweep: a term whose last code alone takes the last step's shift
+    // reads its earlier codes once (and, after one code, one row of the
+    // model's pairs). The sums add up in the terms' order as cell by cell.
+    for (std::size_t prefix = 0; prefix < table.size() / here; ++prefix) {
+        std::size_t rest = prefix;
+        for (int s = step - 1; s >= from; --s) {
             shifts[s] = m_candidates[s][rest % std::size_t(count(s))];
             rest /= std::size_t(count(s));
         }
-        float total = 0;
-        for (const Term& term : terms)
-            total += termScore(term, shifts.data());
-        table[cell] = m_weight * total;
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (const Term& term : terms) {
+            const int before = term.length - 1;
+            const bool lastAlone = term.steps[before] == step
+                && std::none_of(term.steps, term.steps + before, [step](int s) { return s == step; });
+            if (!lastAlone) {
+                for (std::size_t c = 0; c < here; ++c) {
+                    shifts[step] = last[c];
+                    sums[c] += termScore(term, shifts.data());
+                }
+                continue;
+            }
+            const qsizetype first = term.index - before;
+            int codes[2] = {};
+            for (int k = 0; k < before; ++k)
+                codes[k] = int(uchar(m_text[first + k])) - shifts[term.steps[k]];
+            const int code = int(uchar(m_text[term.index]));
+            if (before == 0) {
+                for (std::size_t c = 0; c < here; ++c)
+                    sums[c] += m_model.single(code - last[c]);
+            } else if (before == 1) {
+                const float* row = m_model.nextRow(codes[0]);
+                for (std::size_t c = 0; c < here; ++c)
+                    sums[c] += row[code - last[c] - EnglishModel::lowestCode];
+            } else {
+                for (std::size_t c = 0; c < here; ++c)
+                    sums[c] += m_model.triple(codes[0], codes[1], code - last[c]);
+            }
+        }
+        for (std::size_t c = 0; c < here; ++c)
+            table[prefix * here + c] = m_weight * sums[c];
     }
     shifts = kept;
     return table;
@@ -263,7 +297,23 @@ RingSearch::Best RingSearch::best() const
 // Sums over the ring in plain probabilities: each table taken relative to
 // its best, the running sums scaled back to 1 after every step, the scales
 // added up as logs. Where that underflows, the sum is taken in logs.
-double RingSearch::runSum(std::ptrdiff_t hold, bool inLogs) const
+RingSearch::Shares RingSearch::localShares() const
+{
+    Shares local;
+    local.of.resize(m_steps);
+    local.best.assign(m_steps, 0.0f);
+    for (int step = m_holders; step < m_steps; ++step) {
+        const Table& table = m_tables[step];
+        const float best = *std::max_element(table.begin(), table.end());
+        local.best[step] = best;
+        local.of[step].resize(table.size());
+        for (std::size_t k = 0; k < table.size(); ++k)
+            local.of[step][k] = std::exp(double(table[k]) - best);
+    }
+    return local;
+}
+
+double RingSearch::runSum(std::ptrdiff_t hold, bool inLogs, const Shares& local) const
 {
     double offset = 0;
     std::vector<double> state(m_holderScores.size(), inLogs ? minusInfinity : 0.0);
@@ -283,17 +333,25 @@ double RingSearch::runSum(std::ptrdiff_t hold, bool inLogs) const
     for (int step = m_holders; step < m_steps; ++step) {
         const std::size_t here = std::size_t(count(step));
         const std::size_t keep = stateSize(step - m_context + 1, step);
-        Table table = m_tables[step];
-        if (!m_heldTerms[step].empty()) {
-            const Table held = tableFor(step, m_heldTerms[step], shifts);
+        // Only a step with terms that need the held steps, or a sum in logs,
+        // takes its table afresh.
+        const bool fresh = inLogs || !m_heldTerms[step].empty();
+        std::vector<double> ownShares;
+        float best = local.best[step];
+        if (fresh) {
+            Table table = m_tables[step];
+            if (!m_heldTerms[step].empty()) {
+                const Table held = tableFor(step, m_heldTerms[step], shifts);
+                for (std::size_t k = 0; k < table.size(); ++k)
+                    table[k] += held[k];
+            }
+            best = *std::max_element(table.begin(), table.end());
+            ownShares.resize(table.size());
             for (std::size_t k = 0; k < table.size(); ++k)
-                table[k] += held[k];
+                ownShares[k] = inLogs ? double(table[k]) : std::exp(double(table[k]) - best);
         }
-        const float best = *std::max_element(table.begin(), table.end());
+        const std::vector<double>& shares = fresh ? ownShares : local.of[step];
         next.assign(keep * here, inLogs ? minusInfinity : 0.0);
-        std::vector<double> shares(table.size());
-        for (std::size_t k = 0; k < table.size(); ++k)
-            shares[k] = inLogs ? double(table[k]) : std::exp(double(table[k]) - best);
         for (std::size_t from = 0; from < state.size(); ++from) {
             const std::size_t row = from * here;
             const std::size_t to = (from % keep) * here;
@@ -310,7 +368,7 @@ double RingSearch::runSum(std::ptrdiff_t hold, bool inLogs) const
             for (double v : state)
                 sum += v;
             if (!(sum > 0) || !std::isfinite(sum))
-                return runSum(hold, true);
+                return runSum(hold, true, local);
             for (double& v : state)
                 v /= sum;
             offset += best + std::log(sum);
@@ -328,12 +386,13 @@ double RingSearch::logEvidence() const
 {
     if (m_steps == 0)
         return 0;
+    const Shares local = localShares();
     std::vector<double> parts;
     if (holds()) {
         for (std::size_t hold = 0; hold < m_holderScores.size(); ++hold)
-            parts.push_back(runSum(std::ptrdiff_t(hold), false));
+            parts.push_back(runSum(std::ptrdiff_t(hold), false, local));
     } else {
-        parts.push_back(runSum(anyHold, false));
+        parts.push_back(runSum(anyHold, false, local));
     }
     return logSum(parts) - m_shape.freeDigitCost();
 }

@@ -61,7 +61,13 @@ private:
     std::vector<int> holderShifts(std::size_t hold) const;
     bool holds() const;
     double runBest(std::ptrdiff_t hold, std::vector<std::vector<int>>* back, std::size_t* last) const;
-    double runSum(std::ptrdiff_t hold, bool inLogs) const;
+    // Each step's table as plain probabilities relative to its best score.
+    struct Shares {
+        std::vector<std::vector<double>> of;
+        std::vector<float> best;
+    };
+    Shares localShares() const;
+    double runSum(std::ptrdiff_t hold, bool inLogs, const Shares& local) const;
     int count(int step) const { return int(m_candidates[step].size()); }
 
     const EnglishModel& m_model;
