@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -32,6 +33,26 @@ QString ownerTitle()
 {
     QWidget* window = owner();
     return window ? window->windowTitle() : QApplication::applicationDisplayName();
+}
+
+// A short message makes a narrow box, and the window manager cuts a title
+// that does not fit its frame ("Lens…V3.0"). The box is kept wide enough
+// for its title beside the frame's icon and buttons.
+QMessageBox::StandardButton askInBox(QMessageBox::Icon icon, const QString& text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, ownerTitle(), text, buttons, owner());
+    box.setDefaultButton(defaultButton);
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    constexpr int kFrameControls = 10;  // icon, buttons and spacing, in lines of the title's font
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = title.horizontalAdvance(box.windowTitle()) + kFrameControls * title.height();
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return QMessageBox::StandardButton(box.exec());
 }
 
 std::optional<QString> runFileDialog(const FileDialogSetup& setup, QFileDialog::AcceptMode mode)
@@ -73,17 +94,16 @@ std::optional<QString> QtDialogs::prompt(const QString& message)
 
 void QtDialogs::showMessage(const QString& text)
 {
-    QMessageBox::information(owner(), ownerTitle(), text);
+    askInBox(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void QtDialogs::showError(const QString& text)
 {
-    QMessageBox::warning(owner(), ownerTitle(), text);
+    askInBox(QMessageBox::Warning, text, QMessageBox::Ok);
 }
 
 bool QtDialogs::confirm(const QString& question)
 {
-    return QMessageBox::question(owner(), ownerTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
+    return askInBox(QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
            == QMessageBox::Yes;
 }
