@@ -77,7 +77,7 @@ void AnalysisController::forgetMessage()
 {
     m_search->cancel();
     m_foundKey = {};
-    emit confidenceChanged({}, {});
+    m_marks.clear();
     if (m_periodChart)
         m_periodChart->hide();
     if (m_cribPlaces)
@@ -184,7 +184,7 @@ void AnalysisController::showConfidence(const QList<int>& shifts, const QList<Po
         emit keyChanged(note);
         return;
     }
-    emit confidenceChanged(confidence, targets);
+    m_marks.show(confidence, targets);
     const QString summary = KeyAnalysis::confidenceSummary(confidence);
     emit keyChanged(note.isEmpty() ? summary : summary.isEmpty() ? note : summary + QLatin1Char(' ') + note);
 }

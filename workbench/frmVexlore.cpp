@@ -315,12 +315,8 @@ void frmVexlore::createAnalysisMenu()
         showKey(note);
     });
     connect(m_analysis, &AnalysisController::noteChanged, this, &frmVexlore::showNote);
-    m_firstRow->setConfidenceMarks(&m_confidenceMarks);
-    m_secondRow->setConfidenceMarks(&m_confidenceMarks);
-    connect(m_analysis, &AnalysisController::confidenceChanged, this,
-            [this](const QList<PositionConfidence>& confidence, const QList<int>& counters) {
-                m_confidenceMarks.show(confidence, counters);
-            });
+    m_firstRow->setConfidenceMarks(&m_analysis->confidenceMarks());
+    m_secondRow->setConfidenceMarks(&m_analysis->confidenceMarks());
 }
 
 void frmVexlore::saveFile()

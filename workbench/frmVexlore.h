@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "ConfidenceMarks.h"
 #include "Workbench.h"
 
 #include <QList>
@@ -101,6 +100,5 @@ private:
     QLabel* m_skipCount = nullptr;
     QTimer* m_timer = nullptr;
     AnalysisController* m_analysis = nullptr;
-    ConfidenceMarks m_confidenceMarks;
     EditMenu* m_editMenu = nullptr;
 };
