@@ -32,10 +32,8 @@ private slots:
     void importRefusesCharacterWithoutCode();
     void altFOpensFileMenuFirst_data();
     void altFOpensFileMenuFirst();
-    void loadNotesPlainTextFile_data();
-    void loadNotesPlainTextFile();
-    void importNotesRecordFile_data();
-    void importNotesRecordFile();
+    void fileOfTheOtherKindIsNoted_data();
+    void fileOfTheOtherKindIsNoted();
 
 private:
     [[nodiscard]] bool open(const QString& program);
@@ -166,67 +164,49 @@ void TextFileMenuTest::altFOpensFileMenuFirst()
     QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), WindowHarness::desktopWaitMs);
 }
 
-void TextFileMenuTest::loadNotesPlainTextFile_data()
+// Load of a plain text file and Import Text of a record file each read the
+// file by their own rule, and the status bar says what the file looks like.
+void TextFileMenuTest::fileOfTheOtherKindIsNoted_data()
 {
     QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("importing");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("noted");
     const QByteArray plain("Hello world\r\n");
     // Its first two letters read as a length of 25,928, which the file holds.
     const QByteArray letter = QByteArray("Hello world, a letter that goes on.\r\n").repeated(1100);
     const QByteArray record = Records::encode(WorkbenchRecord{"Hello world", "8 Bit Encryption", 0});
-    for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"}) {
-        QTest::addRow("%s, plain text", program) << QString::fromLatin1(program) << plain << true;
-        QTest::addRow("%s, plain text over 8 KB", program) << QString::fromLatin1(program) << letter << true;
-        QTest::addRow("%s, record", program) << QString::fromLatin1(program) << record << false;
+    for (const char* name : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"}) {
+        const QString program = QString::fromLatin1(name);
+        QTest::addRow("%s, Load, plain text", name) << program << false << plain << true;
+        QTest::addRow("%s, Load, plain text over 8 KB", name) << program << false << letter << true;
+        QTest::addRow("%s, Load, record", name) << program << false << record << false;
+        QTest::addRow("%s, Import Text, plain text", name) << program << true << plain << false;
+        QTest::addRow("%s, Import Text, record", name) << program << true << record << true;
     }
 }
 
-void TextFileMenuTest::loadNotesPlainTextFile()
+void TextFileMenuTest::fileOfTheOtherKindIsNoted()
 {
     QFETCH(QString, program);
+    QFETCH(bool, importing);
     QFETCH(QByteArray, file);
     QFETCH(bool, noted);
     QVERIFY(open(program));
     TempFolder folder;
     m_dialogs->fileAnswers = {folder.write("file.txt", file)};
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("cmdLoad")), Qt::LeftButton);
+    // The menu entry runs its command from the event loop.
+    if (importing)
+        m_window->findChild<QAction*>(QStringLiteral("mnuImportText"))->trigger();
+    else
+        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("cmdLoad")), Qt::LeftButton);
 
+    // The text shown is still what the command's own rule gives: Import Text
+    // takes the length field as characters.
+    QTRY_COMPARE(textBox()->bytes(),
+                 importing ? PlainText::fromFileBytes(file).text : Records::decodeTextRecord(file).message);
     const QString note = m_window->statusBar()->currentMessage();
-    QCOMPARE(note.contains(QStringLiteral("Import Text")), noted);
-    QCOMPARE(note.isEmpty(), !noted);
-    // The text shown is still what the reading rule gives.
-    QCOMPARE(textBox()->bytes(), Records::decodeTextRecord(file).message);
-}
-
-void TextFileMenuTest::importNotesRecordFile_data()
-{
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("noted");
-    const QByteArray plain("Hello world\r\n");
-    const QByteArray record = Records::encode(TextRecord{"Hello world"});
-    for (const char* program : {"vexlab", "Tarvik", "puzzle", "Lensor", "Mendrel"}) {
-        QTest::addRow("%s, plain text", program) << QString::fromLatin1(program) << plain << false;
-        QTest::addRow("%s, record", program) << QString::fromLatin1(program) << record << true;
-    }
-}
-
-void TextFileMenuTest::importNotesRecordFile()
-{
-    QFETCH(QString, program);
-    QFETCH(QByteArray, file);
-    QFETCH(bool, noted);
-    QVERIFY(open(program));
-    TempFolder folder;
-    m_dialogs->fileAnswers = {folder.write("file.txt", file)};
-    m_window->findChild<QAction*>(QStringLiteral("mnuImportText"))->trigger();
-
-    // The entry runs its command from the event loop. The bytes are imported
-    // as they are, the length field included.
-    QTRY_COMPARE(textBox()->bytes(), PlainText::fromFileBytes(file).text);
-    const QString note = m_window->statusBar()->currentMessage();
-    QCOMPARE(note.contains(QStringLiteral("use Load")), noted);
+    QCOMPARE(note.contains(importing ? QStringLiteral("use Load") : QStringLiteral("Import Text")), noted);
     QCOMPARE(note.isEmpty(), !noted);
 }
 
