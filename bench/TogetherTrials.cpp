@@ -5,6 +5,7 @@
 #include "TogetherTrials.h"
 
 #include "KeyConfidence.h"
+#include "KeyRefiner.h"
 #include "KeySearchTuning.h"
 #include "ParallelWork.h"
 
@@ -53,6 +54,9 @@ void solveTogether(Bench& bench, const QByteArray& cipher, const QList<int>& key
             countCalibration(confidence, suggestion.shifts, key, row);
         if (suggestion.shifts == key || actions == period)
             break;
+        KeyRefiner refiner(bench.model, cipher, KeyShape(period));
+        ++row.asks;
+        row.searchMisses += refiner.score(key) > refiner.score(suggestion.shifts);
         int wrong = 0;
         while (suggestion.shifts[wrong] == key[wrong])
             ++wrong;
@@ -76,11 +80,12 @@ void printRow(const char* kind, double perPosition, const TogetherFigures::Row& 
     std::size_t shown = 0;
     while (TogetherFigures::thresholds[shown] < KeySearchTuning::sureProbability)
         ++shown;
-    std::printf("| %s | %.1f | %d | %.1f%% | %.1f%% | %.1f%% | %.1f%% | %.2f | %.1f%% | %.2f%% | %.1f%% |\n", kind,
+    std::printf("| %s | %.1f | %d | %.1f%% | %.1f%% | %.1f%% | %.1f%% | %.2f | %.1f%% | %.1f%% | %.2f%% | %.1f%% |\n", kind,
                 perPosition, row.trials, percent(row.withinActions[0], row.trials),
                 percent(row.withinActions[1], row.trials), percent(row.withinActions[2], row.trials),
                 percent(row.withinActions[4], row.trials), row.trials ? double(row.actions) / row.trials : 0.0,
-                percent(row.byHand, row.actions), percent(row.sureRight[shown], row.sure[shown]),
+                percent(row.byHand, row.actions), percent(row.searchMisses, row.asks),
+                percent(row.sureRight[shown], row.sure[shown]),
                 percent(row.wrongUnsure[shown], row.wrong[shown]));
 }
 
@@ -93,6 +98,8 @@ void TogetherFigures::Row::add(const Row& other)
         withinActions[k] += other.withinActions[k];
     actions += other.actions;
     byHand += other.byHand;
+    asks += other.asks;
+    searchMisses += other.searchMisses;
     for (std::size_t t = 0; t < thresholds.size(); ++t) {
         sure[t] += other.sure[t];
         sureRight[t] += other.sureRight[t];
@@ -127,8 +134,8 @@ void printTogetherRows(const std::vector<TogetherFigures>& all)
     std::printf("\nSolving together (periods %d-%d; a position is sure at probability %.2f or more):\n",
                 shortestKeyPeriod, longestPeriod, KeySearchTuning::sureProbability);
     std::printf("| kind | characters per key position | keys | 0 actions | at most 1 | at most 2 | at most 4 | "
-                "mean actions | by hand | sure and right | wrong and unsure |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+                "mean actions | by hand | search's misses | sure and right | wrong and unsure |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::array<TogetherFigures::Row, TogetherFigures::perPosition.size()> total;
     for (const TogetherFigures& figures : all) {
         for (std::size_t c = 0; c < figures.rows.size(); ++c) {

@@ -23,6 +23,7 @@ struct TogetherFigures {
         std::array<int, 5> withinActions = {}; // solved with at most 0 to 4 actions
         int actions = 0;
         int byHand = 0; // actions whose right shift was not among the first three alternatives
+        int asks = 0, searchMisses = 0; // Suggest Shifts left the key wrong, though the right key reads better
         // After the first Suggest Shifts, at each threshold: positions shown
         // as sure and how many of them are right, wrong positions and how
         // many of them are shown as unsure.
