@@ -31,11 +31,16 @@ QList<QList<int>> KeySearch::freeStarts(int period) const
     QList<QList<int>> starts;
     if (period >= 3)
         starts << RingSearch(m_model, m_text, free, margin, 2).best().key;
-    if (m_text.size() < beamBelowPerPosition * period) {
-        const qint64 share = m_limits.characters < 0 ? SearchLimits::unlimited : m_limits.characters / (beamKeys + 1);
-        starts += KeyBeam(m_model, m_text, period).best(beamWidth, beamKeys, WorkBudget(share, m_limits.cancel));
-    }
+    if (m_text.size() < beamBelowPerPosition * period)
+        starts += beamStarts(period);
     return starts;
+}
+
+// The beam's keys, with the share of the work of one refinement.
+QList<QList<int>> KeySearch::beamStarts(int period) const
+{
+    const qint64 share = m_limits.characters < 0 ? SearchLimits::unlimited : m_limits.characters / (beamKeys + 1);
+    return KeyBeam(m_model, m_text, period).best(beamWidth, beamKeys, WorkBudget(share, m_limits.cancel));
 }
 
 KeySearch::Key KeySearch::best(const KeyShape& shape, const QList<QList<int>>& furtherStarts) const
@@ -48,10 +53,8 @@ KeySearch::Key KeySearch::best(const KeyShape& shape, const QList<QList<int>>& f
         starts << RingSearch(m_model, m_text, shape, margin, 2).best().key;
     if (plan.pairRing)
         starts << RingSearch(m_model, m_text, shape, margin, 1).best().key;
-    if (plan.beam) {
-        const qint64 share = m_limits.characters < 0 ? SearchLimits::unlimited : m_limits.characters / (beamKeys + 1);
-        starts += KeyBeam(m_model, m_text, shape.period()).best(beamWidth, beamKeys, WorkBudget(share, m_limits.cancel));
-    }
+    if (plan.beam)
+        starts += beamStarts(shape.period());
     if (plan.freeStarts)
         starts += freeStarts(shape.period());
     return bestOf(shape, starts + furtherStarts);

@@ -44,6 +44,8 @@ public:
     Key bestOf(const KeyShape& shape, const QList<QList<int>>& starts) const;
 
 private:
+    QList<QList<int>> beamStarts(int period) const;
+
     const EnglishModel& m_model;
     QByteArrayView m_text;
     KeySearchParts m_parts;
