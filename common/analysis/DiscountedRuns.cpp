@@ -23,17 +23,7 @@ std::uint64_t contextOf(std::uint64_t key)
     return ((key & ((std::uint64_t(1) << 56) - 1)) >> 8) | (std::uint64_t(length) << 56);
 }
 
-// The number of the entry of key in entries sorted by key; 0 if none.
-template<typename Entries>
-double valueIn(const Entries& entries, std::uint64_t key)
-{
-    const auto found = std::lower_bound(entries.begin(), entries.end(), key,
-                                        [](const auto& entry, std::uint64_t k) { return entry.first < k; });
-    return found != entries.end() && found->first == key ? double(found->second) : 0.0;
-}
 
-double shareIn(const DiscountedRuns::Shares& shares, std::uint64_t key) { return valueIn(shares, key); }
-double countIn(const DiscountedRuns::Runs& runs, std::uint64_t key) { return valueIn(runs, key); }
 
 }
 
@@ -88,7 +78,6 @@ DiscountedRuns::DiscountedRuns(const Runs& runs, int longest, const CountsOfCoun
 {
     buildSingles(followerCounts(runs, 2), base);
     m_runs.reserve(runs.size());
-    Shares shorter;
     for (int length = 2; length <= longest; ++length) {
         Runs level;
         if (length == longest) {
@@ -100,9 +89,10 @@ DiscountedRuns::DiscountedRuns(const Runs& runs, int longest, const CountsOfCoun
             level = followerCounts(runs, length + 1);
         }
         const CountsOfCounts n = length == longest ? longestCountsOfCounts : countsOfCounts(level);
-        shorter = buildLevel(level, discountsFrom(n), shorter, length == longest ? &runs : nullptr);
+        buildLevel(level, discountsFrom(n), length == longest ? &runs : nullptr);
+        // The next length looks up the chances of this one.
+        m_runs.index();
     }
-    m_runs.index();
     m_contexts.index();
 }
 
@@ -130,10 +120,11 @@ void DiscountedRuns::buildSingles(const Runs& singles, const double* base)
 
 // One length of runs: the runs that share a context lie together, so each
 // context's total and weight are known before its runs are written.
-DiscountedRuns::Shares DiscountedRuns::buildLevel(const Runs& level, const Discounts& discounts, const Shares& shorter, const Runs* contextCounts)
+void DiscountedRuns::buildLevel(const Runs& level, const Discounts& discounts, const Runs* contextCounts)
 {
-    Shares shares;
-    shares.reserve(level.size());
+    // Contexts come in ascending order, so their counts are looked for
+    // after the last one found.
+    auto counted = contextCounts ? contextCounts->begin() : Runs::const_iterator();
     for (std::size_t first = 0; first < level.size();) {
         const std::uint64_t context = contextOf(level[first].first);
         std::size_t last = first;
@@ -146,7 +137,9 @@ DiscountedRuns::Shares DiscountedRuns::buildLevel(const Runs& level, const Disco
         // The longest runs seen rarely were left out; what they took of
         // their context's count goes to the shorter context as well.
         if (contextCounts) {
-            const double seen = countIn(*contextCounts, context);
+            counted = std::lower_bound(counted, contextCounts->end(), context,
+                                       [](const auto& entry, std::uint64_t k) { return entry.first < k; });
+            const double seen = counted != contextCounts->end() && counted->first == context ? counted->second : 0.0;
             if (seen > total) {
                 discounted += seen - total;
                 total = seen;
@@ -157,15 +150,21 @@ DiscountedRuns::Shares DiscountedRuns::buildLevel(const Runs& level, const Disco
         for (std::size_t i = first; i < last; ++i) {
             const auto [key, count] = level[i];
             const std::uint64_t suffix = suffixOf(key);
-            const double lower = CharacterCounts::runLength(suffix) == 1 ? m_singles[CharacterCounts::runCode(suffix, 0)]
-                                                                          : shareIn(shorter, suffix);
-            const double share = (count - discounts.of(count)) / total + weight * lower;
+            const double share = (count - discounts.of(count)) / total + weight * shorterShare(suffix);
             m_runs.append(key, share, 0.0);
-            shares.emplace_back(key, share);
         }
         first = last;
     }
-    return shares;
+}
+
+// The chance of a run one code shorter than those being built: every such
+// run that ends a longer one has its entry.
+double DiscountedRuns::shorterShare(std::uint64_t key) const
+{
+    if (CharacterCounts::runLength(key) == 1)
+        return m_singles[CharacterCounts::runCode(key, 0)];
+    const RunTable::Entry* found = m_runs.find(key);
+    return found ? double(found->total) : 0.0;
 }
 
 double DiscountedRuns::share(const int* history, int historyLength, int code) const

@@ -27,7 +27,6 @@ class DiscountedRuns {
 public:
     using Runs = std::vector<std::pair<std::uint64_t, std::uint32_t>>;
     using CountsOfCounts = std::array<std::uint64_t, 4>;
-    using Shares = std::vector<std::pair<std::uint64_t, double>>;
 
     DiscountedRuns() = default;
     // runs: runs of 2 to longest codes (longer ones are passed over) in
@@ -53,7 +52,8 @@ private:
 
     void buildSingles(const Runs& pairs, const double* base);
     // contextCounts, where given, holds the count of each context as a run.
-    Shares buildLevel(const Runs& level, const Discounts& discounts, const Shares& shorter, const Runs* contextCounts);
+    void buildLevel(const Runs& level, const Discounts& discounts, const Runs* contextCounts);
+    double shorterShare(std::uint64_t key) const;
 
     double m_singles[256] = {};
     int m_longest = 1;
