@@ -6,6 +6,9 @@
 
 #include "CodePage.h"
 
+#include <algorithm>
+#include <array>
+
 namespace ByteText {
 namespace {
 
@@ -21,9 +24,24 @@ bool isLineBreak(char16_t u)
     return u == u'\n' || u == 0x2028 || u == 0x2029;
 }
 
+// The five codes the code page leaves unassigned stand for controls that no
+// font draws; each shows as a die face of its own (one to five pips, in the
+// order of the codes), so that they can be told apart and from every
+// character of the page.
+constexpr std::array<uchar, 5> kUnassignedCodes{0x81, 0x8D, 0x8F, 0x90, 0x9D};
+constexpr char16_t kFirstDieFace = 0x2680;
+
 QChar pictureOf(uchar code)
 {
     return QChar(code == 127 ? kDeletePicture : char16_t(kPictureBase + code));
+}
+
+std::optional<QChar> unassignedPicture(uchar code)
+{
+    const auto* place = std::find(kUnassignedCodes.begin(), kUnassignedCodes.end(), code);
+    if (place == kUnassignedCodes.end())
+        return std::nullopt;
+    return QChar(char16_t(kFirstDieFace + (place - kUnassignedCodes.begin())));
 }
 
 std::optional<uchar> codeOfPicture(char16_t u)
@@ -32,6 +50,8 @@ std::optional<uchar> codeOfPicture(char16_t u)
         return uchar(u - kPictureBase);
     if (u == kDeletePicture)
         return uchar(127);
+    if (u >= kFirstDieFace && u < kFirstDieFace + kUnassignedCodes.size())
+        return kUnassignedCodes[u - kFirstDieFace];
     return std::nullopt;
 }
 
@@ -51,6 +71,8 @@ QString toDisplay(const QByteArray& bytes, Box box)
             text += u'\t';
         } else if (code < 32 || code == 127) {
             text += pictureOf(code);
+        } else if (const auto picture = unassignedPicture(code)) {
+            text += *picture;
         } else {
             text += CodePage::charOfCode(code);
         }
@@ -64,6 +86,11 @@ QString withControlPictures(QStringView text, Box box)
     const bool multiLine = box == Box::MultiLine;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const char16_t u = shown[i].unicode();
+        if (u >= 0x80 && u < 0xA0) {
+            if (const auto picture = unassignedPicture(uchar(u)))
+                shown[i] = *picture;
+            continue;
+        }
         if (u >= 32 && u != 127)
             continue;
         const bool crBeforeLf = u == kCR && i + 1 < shown.size() && shown[i + 1] == u'\n';

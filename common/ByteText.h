@@ -14,7 +14,8 @@
 // A multi-line box shows the pair CR LF as a line break and a TAB as a tab;
 // every other control code (0 to 31 and 127, a lone CR or LF included) shows
 // as its Unicode control picture. A single-line box shows every control code
-// as its picture.
+// as its picture. In both, each of the five codes the code page leaves
+// unassigned shows as a picture of its own.
 namespace ByteText {
 
 enum class Box { MultiLine, SingleLine };
@@ -29,7 +30,7 @@ bool isMappable(QChar ch, Box box);
 
 // Text from outside (pasted, or committed by an input method) as the box
 // shows the codes it stands for: each control character the box shows as a
-// picture becomes that picture. In a multi-line box CR LF, a lone LF (a line
+// picture becomes that picture, an unassigned code's character too. In a multi-line box CR LF, a lone LF (a line
 // break as typed) and TAB stay as they are.
 QString withControlPictures(QStringView text, Box box);
 

@@ -45,13 +45,6 @@ bool hasWordLongerThan(QStringView text, qsizetype limit)
     return false;
 }
 
-// The code page's five unassigned codes show as control characters, which
-// text drawn without shaping leaves out altogether.
-bool hasUnassignedCode(QStringView shown)
-{
-    return std::any_of(shown.begin(), shown.end(), [](QChar ch) { return ch.unicode() >= 0x80 && ch.unicode() < 0xA0; });
-}
-
 QTextOption::WrapMode wrapModeFor(QStringView shown)
 {
     return hasWordLongerThan(shown, kLongestWordWrapped) ? QTextOption::WrapAnywhere
@@ -242,8 +235,7 @@ void ByteTextEdit::layOutFor(QStringView shown)
     const auto mode = wrapModeFor(shown);
     if (wordWrapMode() != mode)
         setWordWrapMode(mode);
-    const auto strategy = m_shapingLeftOut && !hasUnassignedCode(shown) ? QFont::PreferNoShaping
-                                                                          : QFont::PreferDefault;
+    const auto strategy = m_shapingLeftOut ? QFont::PreferNoShaping : QFont::PreferDefault;
     if (font().styleStrategy() != strategy) {
         QFont shaped = font();
         shaped.setStyleStrategy(strategy);

@@ -48,8 +48,7 @@ public:
     // redo keys to the window, which keeps the history itself. On at start.
     void setOwnUndo(bool enabled);
     // On, the box leaves out glyph shaping, which the code page's characters
-    // do not need, while its text allows: the five codes the code page leaves
-    // unassigned would then be drawn with no width at all. Off at start.
+    // and the pictures of the other codes do not need. Off at start.
     void setShapingLeftOut(bool enabled);
     // Text from outside the window (a screen reader, a test tool) replaces
     // the characters from start to end as a paste would: each control

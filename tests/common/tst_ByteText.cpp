@@ -5,6 +5,7 @@
 #include "ByteText.h"
 #include "CodePage.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
@@ -18,6 +19,8 @@ private slots:
     void codePageIsOneToOne();
     void everyCodeRoundTrips_data();
     void everyCodeRoundTrips();
+    void everyCodeShowsAsACharacterOfItsOwn_data();
+    void everyCodeShowsAsACharacterOfItsOwn();
     void showsControlCodes_data();
     void showsControlCodes();
     void randomTextsRoundTrip();
@@ -56,6 +59,32 @@ void ByteTextTest::everyCodeRoundTrips()
         QCOMPARE(shown.size(), 1);
         QCOMPARE(ByteText::fromDisplay(shown, Box(box)), std::optional<QByteArray>(bytes));
     }
+}
+
+void ByteTextTest::everyCodeShowsAsACharacterOfItsOwn_data()
+{
+    everyCodeRoundTrips_data();
+}
+
+// No two codes look alike in a box, and none shows as a control character
+// that the screen leaves blank or draws as the same empty box (a TAB in a
+// multi-line box is a tab).
+void ByteTextTest::everyCodeShowsAsACharacterOfItsOwn()
+{
+    QFETCH(int, box);
+    QHash<char16_t, int> codeShownAs;
+    for (int code = 0; code < 256; ++code) {
+        const QChar shown = ByteText::toDisplay(QByteArray(1, char(code)), Box(box)).at(0);
+        QVERIFY2(!codeShownAs.contains(shown.unicode()),
+                 qPrintable(QStringLiteral("%1 and %2").arg(codeShownAs.value(shown.unicode())).arg(code)));
+        codeShownAs.insert(shown.unicode(), code);
+        if (!(Box(box) == Box::MultiLine && code == '\t'))
+            QVERIFY2(shown.category() != QChar::Other_Control, qPrintable(QString::number(code)));
+    }
+    // Text from outside that holds the code page's own character for such a
+    // code shows it as the box does.
+    QCOMPARE(ByteText::withControlPictures(QString(QChar(0x8D)), Box(box)), ByteText::toDisplay("\x8D", Box(box)));
+    QCOMPARE(ByteText::fromDisplay(QString(QChar(0x8D)), Box(box)), std::optional<QByteArray>("\x8D"));
 }
 
 void ByteTextTest::showsControlCodes_data()
