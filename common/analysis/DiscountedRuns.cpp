@@ -23,8 +23,6 @@ std::uint64_t contextOf(std::uint64_t key)
     return ((key & ((std::uint64_t(1) << 56) - 1)) >> 8) | (std::uint64_t(length) << 56);
 }
 
-
-
 }
 
 DiscountedRuns::Discounts DiscountedRuns::discountsFrom(const CountsOfCounts& n)
@@ -54,7 +52,7 @@ DiscountedRuns::CountsOfCounts DiscountedRuns::countsOfCounts(const Runs& level)
 
 // The runs of length - 1 codes that end the runs of that length, each with
 // the number of different codes seen before it.
-DiscountedRuns::Runs DiscountedRuns::followerCounts(const Runs& runs, int length)
+DiscountedRuns::Runs DiscountedRuns::precedingCodeCounts(const Runs& runs, int length)
 {
     std::vector<std::uint64_t> suffixes;
     for (const auto& [key, count] : runs) {
@@ -76,7 +74,7 @@ DiscountedRuns::DiscountedRuns(const Runs& runs, int longest, const CountsOfCoun
                                const double* base)
     : m_longest(longest)
 {
-    buildSingles(followerCounts(runs, 2), base);
+    buildSingles(precedingCodeCounts(runs, 2), base);
     m_runs.reserve(runs.size());
     for (int length = 2; length <= longest; ++length) {
         Runs level;
@@ -86,7 +84,7 @@ DiscountedRuns::DiscountedRuns(const Runs& runs, int longest, const CountsOfCoun
                     level.push_back(run);
             }
         } else {
-            level = followerCounts(runs, length + 1);
+            level = precedingCodeCounts(runs, length + 1);
         }
         const CountsOfCounts n = length == longest ? longestCountsOfCounts : countsOfCounts(level);
         buildLevel(level, discountsFrom(n), length == longest ? &runs : nullptr);

@@ -48,7 +48,7 @@ private:
     };
     static Discounts discountsFrom(const CountsOfCounts& n);
     static CountsOfCounts countsOfCounts(const Runs& level);
-    static Runs followerCounts(const Runs& runs, int length);
+    static Runs precedingCodeCounts(const Runs& runs, int length);
 
     void buildSingles(const Runs& pairs, const double* base);
     // contextCounts, where given, holds the count of each context as a run.
