@@ -9,6 +9,7 @@
 #include "DialogEntry.h"
 #include "Dialogs.h"
 #include "KeyAnalysis.h"
+#include "KeyPositionMenu.h"
 #include "PeriodChartFactory.h"
 #include "Workbench.h"
 #include "WorkbenchHistory.h"
@@ -28,9 +29,11 @@ constexpr qsizetype kCribMargin = 24;
 AnalysisController::AnalysisController(QMainWindow& window, Workbench& workbench, WorkbenchHistory& history,
                                        Dialogs& dialogs)
     : QObject(&window), m_window(window), m_workbench(workbench), m_history(history), m_dialogs(dialogs),
-      m_search(new BackgroundSearch(window))
+      m_search(new BackgroundSearch(window)), m_positionMenu(new KeyPositionMenu(window, workbench, history))
 {
     createMenu();
+    connect(m_positionMenu, &KeyPositionMenu::keyChanged, this, &AnalysisController::keyChanged);
+    connect(m_positionMenu, &KeyPositionMenu::noteChanged, this, &AnalysisController::noteChanged);
     // One search at a time.
     connect(m_search, &BackgroundSearch::ended, this, [this] { enableEntries(true); });
 }
@@ -39,6 +42,7 @@ void AnalysisController::enableEntries(bool enabled)
 {
     for (QAction* entry : std::as_const(m_entries))
         entry->setEnabled(enabled);
+    m_positionMenu->enableEntries(enabled);
 }
 
 bool AnalysisController::searching() const
@@ -71,6 +75,8 @@ void AnalysisController::createMenu()
     connect(findPeriod, &QAction::triggered, this, &AnalysisController::findKeyPeriod);
     connect(suggest, &QAction::triggered, this, &AnalysisController::suggestShifts);
     connectDialogEntry(placeKnown, this, [this] { placeKnownText(); });
+    analysis->addSeparator();
+    m_positionMenu->addEntries(analysis);
 }
 
 void AnalysisController::forgetMessage()
@@ -144,21 +150,25 @@ void AnalysisController::suggestShifts()
     }
     const QByteArray message = m_workbench.message();
     const int period = m_workbench.keyPeriod();
-    if (m_foundKey.text == message && m_foundKey.period == period) {
+    // The key found earlier was found without locks.
+    const KeyLocks locks = KeyAnalysis::locksOf(m_workbench, period);
+    if (locks.isEmpty() && m_foundKey.text == message && m_foundKey.period == period) {
         moveToKey(m_foundKey.shifts, m_foundKey.confidence);
         return;
     }
     runSearch<KeyAnalysis::SuggestedKey>(
         QStringLiteral("Suggest Shifts is searching the key of key period %1.").arg(period),
-        [message, period](const std::atomic<bool>* cancel) {
-            return KeyAnalysis::suggestedKey(message, period, cancel);
+        [message, period, locks](const std::atomic<bool>* cancel) {
+            return KeyAnalysis::suggestedKey(message, period, cancel, locks);
         },
-        [this, message, period](const KeyAnalysis::SuggestedKey& key) {
-            if (m_workbench.message() != message || m_workbench.keyPeriod() != period) {
+        [this, message, period, locks](const KeyAnalysis::SuggestedKey& key) {
+            if (m_workbench.message() != message || m_workbench.keyPeriod() != period
+                || KeyAnalysis::locksOf(m_workbench, period) != locks) {
                 noteChangedMessage(QStringLiteral("Suggest Shifts"));
                 return;
             }
-            m_foundKey = {message, period, key.shifts, key.confidence};
+            if (locks.isEmpty())
+                m_foundKey = {message, period, key.shifts, key.confidence};
             moveToKey(key.shifts, key.confidence);
         });
 }
@@ -207,19 +217,22 @@ void AnalysisController::placeKnownText()
     }
     const QByteArray message = m_workbench.message();
     const QList<int> periods = KeyAnalysis::cribPeriods(m_workbench);
+    const KeyLocks locks = KeyAnalysis::locksOf(m_workbench, m_workbench.keyPeriod());
     const QString note = periods.size() == 1
         ? QStringLiteral("Place Known Text is placing the known text under key period %1.").arg(periods.first())
         : QStringLiteral("Place Known Text is placing the known text under every key period.");
     runSearch<QList<CribPlace>>(
         note,
-        [message, crib = *crib, periods](const std::atomic<bool>* cancel) {
-            return KeyAnalysis::placeCrib(message, crib, periods, cancel);
+        [message, crib = *crib, periods, locks](const std::atomic<bool>* cancel) {
+            return KeyAnalysis::placeCrib(message, crib, periods, cancel, locks);
         },
-        [this, message, crib = *crib, periods](const QList<CribPlace>& places) {
-            if (m_workbench.message() != message || KeyAnalysis::cribPeriods(m_workbench) != periods) {
+        [this, message, crib = *crib, periods, locks](const QList<CribPlace>& places) {
+            if (m_workbench.message() != message || KeyAnalysis::cribPeriods(m_workbench) != periods
+                || KeyAnalysis::locksOf(m_workbench, m_workbench.keyPeriod()) != locks) {
                 noteChangedMessage(QStringLiteral("Place Known Text"));
                 return;
             }
+            m_placedLocks = locks;
             showPlaces(crib, places);
         });
 }
@@ -254,7 +267,8 @@ void AnalysisController::useCribPlace(const CribPlace& place)
     }
     QString note;
     m_history.record(QStringLiteral("Use This Place"), [&] { note = KeyAnalysis::usePlace(m_workbench, place); });
-    showConfidence(place.shifts, KeyAnalysis::placeConfidence(m_placedMessage, m_placedCrib, place), note);
+    showConfidence(place.shifts, KeyAnalysis::placeConfidence(m_placedMessage, m_placedCrib, place, m_placedLocks),
+                   note);
 }
 
 void AnalysisController::showWindow(QWidget* window)

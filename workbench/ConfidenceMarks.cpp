@@ -31,23 +31,44 @@ QString alternativesText(const PositionConfidence& position)
     return others.join(QStringLiteral(", "));
 }
 
-void showOn(QLabel* label, int position, Shown shown, const PositionConfidence& confidence)
+// What a counter tells of its lock: ", locked at shift 3".
+QString lockText(int lockedShift)
+{
+    return lockedShift >= 0 ? QStringLiteral(", locked at shift %1").arg(lockedShift) : QString();
+}
+
+QString styleOf(Shown shown, int lockedShift)
+{
+    QString style;
+    if (shown == Shown::Unsure)
+        style += QStringLiteral("background-color: #ffc857; ");
+    if (lockedShift >= 0)
+        style += QStringLiteral("border: 2px solid #1f4e99; font-weight: bold; ");
+    return style.isEmpty() ? QString() : QStringLiteral("QLabel { %1}").arg(style);
+}
+
+void showOn(QLabel* label, int position, Shown shown, int lockedShift, const PositionConfidence& confidence)
 {
     const QString counter = QStringLiteral("Shift counter %1").arg(position);
     const QString tip = QStringLiteral("Shift counter of key position %1: the net shift of its slots.").arg(position);
+    const QString locked = lockText(lockedShift);
+    const QString lockTip = lockedShift >= 0 ? QStringLiteral("\nLocked at shift %1: Suggest Shifts and Place Known "
+                                                              "Text keep it.")
+                                                   .arg(lockedShift)
+                                             : QString();
+    label->setStyleSheet(styleOf(shown, lockedShift));
     if (shown == Shown::Nothing) {
-        label->setStyleSheet(QString());
-        label->setAccessibleDescription(counter);
-        label->setToolTip(tip);
+        label->setAccessibleDescription(counter + locked);
+        label->setToolTip(tip + lockTip);
         return;
     }
     const QString how = shown == Shown::Unsure ? QStringLiteral("unsure") : QStringLiteral("sure");
-    label->setStyleSheet(shown == Shown::Unsure ? QStringLiteral("QLabel { background-color: #ffc857; }") : QString());
-    label->setAccessibleDescription(QStringLiteral("%1, %2: %3").arg(counter, how, percent(confidence.probability)));
-    label->setToolTip(QStringLiteral("%1\nThe analysis is %2 of shift %3 here: %4. Others: %5.")
+    label->setAccessibleDescription(
+        QStringLiteral("%1, %2: %3%4").arg(counter, how, percent(confidence.probability), locked));
+    label->setToolTip(QStringLiteral("%1\nThe analysis is %2 of shift %3 here: %4. Others: %5.%6")
                           .arg(tip, how)
                           .arg(confidence.shift)
-                          .arg(percent(confidence.probability), alternativesText(confidence)));
+                          .arg(percent(confidence.probability), alternativesText(confidence), lockTip));
 }
 
 }
@@ -66,10 +87,13 @@ void ConfidenceMarks::mark(const QList<QLabel*>& labels, int firstPosition, cons
                            && workbench.counter(position) == m_counters[position - 1];
         const Shown shown = !known ? Shown::Nothing
                                    : (m_confidence[position - 1].sure() ? Shown::Sure : Shown::Unsure);
+        const int lockedShift = workbench.lockedShift(position);
+        // What the label shows, as one number: the mark and the lock.
+        const int state = int(shown) * 16 + lockedShift + 1;
         QLabel* label = labels[index];
-        if (label->property(kShownProperty).toInt() == int(shown))
+        if (label->property(kShownProperty).toInt() == state)
             continue;
-        label->setProperty(kShownProperty, int(shown));
-        showOn(label, position, shown, known ? m_confidence[position - 1] : PositionConfidence{});
+        label->setProperty(kShownProperty, state);
+        showOn(label, position, shown, lockedShift, known ? m_confidence[position - 1] : PositionConfidence{});
     }
 }

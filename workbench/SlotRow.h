@@ -23,6 +23,7 @@ public:
     // last counter of a row runs on under the slots that have none.
     explicit SlotRow(int firstSlot, QWidget* parent = nullptr);
 
+    int firstSlot() const { return m_firstSlot; }
     QLabel* heading() const { return m_heading; }
     const QList<ByteLineEdit*>& slotBoxes() const { return m_slots; }
     const QList<QLabel*>& counterLabels() const { return m_counters; }

@@ -74,6 +74,7 @@ void Workbench::disarmPeriods()
 void Workbench::load(const WorkbenchRecord& record)
 {
     m_state.applied = false;
+    m_state.locks.fill(0);
     m_loadedMessage = record.message;
     setTranspositionCount(record.transpositionCount);
     m_state.bitSelection = record.bitSelection;

@@ -45,6 +45,12 @@ public:
     // The transposition count label stays blank until a count is first shown.
     bool transpositionShown() const { return m_state.transpositionShown; }
     const QByteArray& bitSelection() const { return m_state.bitSelection; }
+    // The shift the user locked a key position at for the analysis, or -1.
+    // No command of the window looks at the locks; Load drops them.
+    int lockedShift(int position) const { return m_state.locks[position - 1] - 1; }
+    void lock(int position, int shift) { m_state.locks[position - 1] = qint8(shift + 1); }
+    void unlock(int position) { m_state.locks[position - 1] = 0; }
+    void unlockAll() { m_state.locks.fill(0); }
 
     // Edits the user makes in the window's boxes.
     void editMessage(const QByteArray& message) { m_state.message = message; }

@@ -14,6 +14,9 @@ inline constexpr int kSlotCount = 64;
 using SlotTexts = std::array<QByteArray, kSlotCount>;
 using Counters = std::array<int, DigitKey::kLongestPeriod>;
 using PeriodFlags = std::array<bool, DigitKey::kLongestPeriod>;
+// Per key position: 0 where unlocked, else the locked shift plus 1 (so that
+// the empty state locks nothing).
+using Locks = std::array<qint8, DigitKey::kLongestPeriod>;
 }
 
 // Every field a command or the timer can change in the workbench, each with
@@ -31,7 +34,8 @@ using PeriodFlags = std::array<bool, DigitKey::kLongestPeriod>;
     FIELD(qint64, skipCount, Value)                                                                                   \
     FIELD(qint16, transpositionCount, Value)                                                                          \
     FIELD(bool, transpositionShown, Value)                                                                            \
-    FIELD(QByteArray, bitSelection, Value)
+    FIELD(QByteArray, bitSelection, Value)                                                                            \
+    FIELD(WorkbenchFields::Locks, locks, Entries)
 
 // The fields of the list as one value. Copying it is cheap: the texts share
 // their bytes with the copy until either side changes them.

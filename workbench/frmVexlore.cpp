@@ -5,6 +5,7 @@
 #include "frmVexlore.h"
 
 #include "AnalysisController.h"
+#include "KeyPositionMenu.h"
 #include "BitStrengthBox.h"
 #include "BusyPointer.h"
 #include "ByteLineEdit.h"
@@ -317,6 +318,8 @@ void frmVexlore::createAnalysisMenu()
     connect(m_analysis, &AnalysisController::noteChanged, this, &frmVexlore::showNote);
     m_firstRow->setConfidenceMarks(&m_analysis->confidenceMarks());
     m_secondRow->setConfidenceMarks(&m_analysis->confidenceMarks());
+    for (SlotRow* row : {m_firstRow, m_secondRow})
+        m_analysis->keyPositionMenu().attach(row);
 }
 
 void frmVexlore::saveFile()

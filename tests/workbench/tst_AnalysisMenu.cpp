@@ -125,7 +125,8 @@ void AnalysisMenuTest::menuHoldsBothEntriesAndChartIsMadeOnFirstUse()
     for (QAction* action : menus[2]->menu()->actions())
         entries << action->text();
     QCOMPARE(entries, QStringList({QStringLiteral("Find Key Period..."), QStringLiteral("Suggest Shifts"),
-                                   QStringLiteral("Place Known Text...")}));
+                                   QStringLiteral("Place Known Text..."), QString(), QStringLiteral("Alternatives..."),
+                                   QStringLiteral("Unlock All Key Positions")}));
 
     QVERIFY(!m_window->findChild<frmPeriodChart*>());
     trigger(QStringLiteral("Find Key Period..."));
