@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace {
@@ -42,6 +43,14 @@ void KeyPositionMenu::attach(SlotRow* row)
     m_rows << row;
     for (ByteLineEdit* box : row->slotBoxes()) {
         box->setContextMenuPolicy(Qt::CustomContextMenu);
+        // The menu key reaches the box as a context menu request; Shift+F10,
+        // the other key users know for it, does not by itself.
+        auto* menuKey = new QAction(box);
+        menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        menuKey->setShortcutContext(Qt::WidgetShortcut);
+        box->addAction(menuKey);
+        connect(menuKey, &QAction::triggered, box,
+                [box] { emit box->customContextMenuRequested(QPoint(0, box->height())); });
         connect(box, &QWidget::customContextMenuRequested, this, [this, row, box](const QPoint& where) {
             const int slot = row->firstSlot() + int(row->slotBoxes().indexOf(box));
             QMenu* menu = box->createStandardContextMenu();
