@@ -14,7 +14,8 @@ class Workbench;
 // How sure the analysis was of each position of the key it last set: a
 // counter that still reads that key's value says so in its tooltip and
 // accessible description, and an unsure one stands out in colour. A counter
-// moved since (a click, Undo) shows nothing, as after a new message.
+// moved since (a click, Undo) shows nothing, as after a new message. A
+// locked counter says so and has a border, marked or not.
 class ConfidenceMarks {
 public:
     // The key's confidence per key position from 1, and the counters it set.

@@ -80,12 +80,7 @@ void KeyPositionMenu::addEntries(QMenu* analysis)
     QAction* unlockAll = analysis->addAction(QStringLiteral("Unlock All Key Positions"));
     unlockAll->setObjectName(QStringLiteral("mnuUnlockAll"));
     unlockAll->setStatusTip(QStringLiteral("Lets Suggest Shifts and Place Known Text change every key position."));
-    connect(unlockAll, &QAction::triggered, this, [this] {
-        step(QStringLiteral("Unlock All Key Positions"), [this] {
-            m_workbench.unlockAll();
-            return QString();
-        });
-    });
+    connect(unlockAll, &QAction::triggered, this, &KeyPositionMenu::unlockAll);
     m_entries = {alternatives, unlockAll};
 }
 
@@ -122,7 +117,7 @@ void KeyPositionMenu::addPositionEntries(QMenu* menu, int position, QAction* bef
     QAction* unlockAll = insertEntry(menu, before, QStringLiteral("Unlock All Key Positions"),
                                      QStringLiteral("mnuUnlockAllPositions"));
     unlockAll->setEnabled(KeyPositions::anyLocked(m_workbench));
-    connect(unlockAll, &QAction::triggered, this, [this] { m_entries.value(1)->trigger(); });
+    connect(unlockAll, &QAction::triggered, this, &KeyPositionMenu::unlockAll);
 }
 
 // Each shift as "Shift 3 (61%): th[e] q  ov[e]r", the counter's own checked;
@@ -154,6 +149,14 @@ void KeyPositionMenu::addAlternatives(QMenu* menu, int position, QAction* before
             });
         });
     }
+}
+
+void KeyPositionMenu::unlockAll()
+{
+    step(QStringLiteral("Unlock All Key Positions"), [this] {
+        m_workbench.unlockAll();
+        return QString();
+    });
 }
 
 void KeyPositionMenu::popUpForFocusedSlot()

@@ -44,6 +44,7 @@ signals:
 private:
     void addPositionEntries(QMenu* menu, int position, QAction* before);
     void addAlternatives(QMenu* menu, int position, QAction* before);
+    void unlockAll();
     void popUpForFocusedSlot();
     void popUp(QMenu* menu, const QPoint& where);
     void step(const QString& text, const std::function<QString()>& command);
