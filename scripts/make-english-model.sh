@@ -15,6 +15,6 @@ build_dir=${1:-$here/build}
 
 bash "$here/scripts/setup.sh" dict-gcide dict-devil dict-jargon debian-reference-en debian-faq \
   developers-reference doc-debian wamerican-huge
-cmake -S "$here" -B "$build_dir" -G Ninja >/dev/null
+cmake -S "$here" --preset programs -B "$build_dir" >/dev/null
 cmake --build "$build_dir" --target make-english-model
 "$build_dir/bin/make-english-model" "$here/common/analysis/generated"
