@@ -9,7 +9,6 @@
 #include "DoubledKey.h"
 #include "LinePrinter.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {

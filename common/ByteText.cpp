@@ -28,7 +28,7 @@ bool isLineBreak(char16_t u)
 // font draws; each shows as a die face of its own (one to five pips, in the
 // order of the codes), so that they can be told apart and from every
 // character of the page.
-constexpr std::array<uchar, 5> kUnassignedCodes{0x81, 0x8D, 0x8F, 0x90, 0x9D};
+using CodePage::kUnassignedCodes;
 constexpr char16_t kFirstDieFace = 0x2680;
 
 QChar pictureOf(uchar code)
@@ -55,6 +55,11 @@ std::optional<uchar> codeOfPicture(char16_t u)
     return std::nullopt;
 }
 
+}
+
+QString refusedCharacterNote()
+{
+    return QStringLiteral("A character without a code from 0 to 255 was not inserted.");
 }
 
 QString toDisplay(const QByteArray& bytes, Box box)

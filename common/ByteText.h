@@ -20,6 +20,9 @@ namespace ByteText {
 
 enum class Box { MultiLine, SingleLine };
 
+// What a box says when it refuses a character without a code.
+QString refusedCharacterNote();
+
 QString toDisplay(const QByteArray& bytes, Box box);
 
 // The bytes of a box's text, or nothing when a character has no code.

@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: The Vexlore developers
+//
 // SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PlainTextSigns.h"
+
+#include "CodePage.h"
 
 #include <QStringDecoder>
 
@@ -23,17 +27,8 @@ bool isTextByte(uchar code)
 {
     if (code < 0x20)
         return isTextControl(code);
-    switch (code) {
-    case 0x7F:
-    case 0x81:
-    case 0x8D:
-    case 0x8F:
-    case 0x90:
-    case 0x9D:
-        return false;
-    default:
-        return true;
-    }
+    const auto& unassigned = CodePage::kUnassignedCodes;
+    return code != 0x7F && std::find(unassigned.begin(), unassigned.end(), code) == unassigned.end();
 }
 
 bool isUtf8Text(QByteArrayView bytes)

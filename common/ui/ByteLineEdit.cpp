@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kRefusedNote = QStringLiteral("A character without a code from 0 to 255 was not inserted.");
+const QString kRefusedNote = ByteText::refusedCharacterNote();
 
 class ByteTextValidator : public QValidator {
 public:

@@ -21,8 +21,7 @@
 
 namespace {
 
-const QString kRefusedNote =
-    QStringLiteral("A character without a code from 0 to 255 was not inserted.");
+const QString kRefusedNote = ByteText::refusedCharacterNote();
 
 // Breaking lines at word boundaries, the layout looks for the end of a word
 // once for every line the word fills, so a word as long as the whole text

@@ -23,8 +23,6 @@ public:
               const QString& pdfName);
 
     void print() { m_commands.print(); }
-    QAction* previewAction() const { return m_preview; }
-    QAction* exportAction() const { return m_export; }
 
 private:
     ListingCommands m_commands;
