@@ -53,6 +53,9 @@ def main():
     expect(slot, 'setting slot 1 to "A"', "A")
     slot.queryEditableText().setTextContents("\u4e2d")
     expect(slot, 'setting slot 1 to "\u4e2d"', "A")
+    # A set that comes after it shows, so the refused one did not arrive late.
+    slot.queryEditableText().setTextContents("B")
+    expect(slot, 'setting slot 1 to "B"', "B")
 
 
 main()

@@ -44,7 +44,6 @@ const QByteArray kKey = "314159265358";
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(window->windowHandle(), key, modifiers);
-    QTest::qWait(20);
 }
 
 }

@@ -130,6 +130,8 @@ void KeyPositionMenuTest::rightAlternativeLockedGivesTheWholeKey()
     QVERIFY2(ranked.indexOf(right) < 3, qPrintable(right + QStringLiteral(" among ") + ranked.join(u' ')));
     QVERIFY(menu->findChild<QAction*>(right)->text().contains(u'['));
     choose(menu, right);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_window->workbench().counter(position), -rightShift(position));
     states << m_window->workbench().snapshot();
 
@@ -137,6 +139,8 @@ void KeyPositionMenuTest::rightAlternativeLockedGivesTheWholeKey()
     emit counter(position)->customContextMenuRequested(QPoint(1, 1));
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     choose(qobject_cast<QMenu*>(QApplication::activePopupWidget()), QStringLiteral("mnuLockPosition"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_window->workbench().lockedShift(position), rightShift(position));
     QVERIFY2(counter(position)->accessibleDescription().contains(
                  QStringLiteral("locked at shift %1").arg(rightShift(position))),
@@ -175,6 +179,8 @@ void KeyPositionMenuTest::lockRefusedOffTheDigits()
     emit counter(2)->customContextMenuRequested(QPoint(1, 1));
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     choose(qobject_cast<QMenu*>(QApplication::activePopupWidget()), QStringLiteral("mnuLockPosition"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_window->workbench().snapshot() == before);
     QCOMPARE(m_window->workbench().lockedShift(2), -1);
 }
