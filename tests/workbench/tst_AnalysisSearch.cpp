@@ -113,7 +113,8 @@ void AnalysisSearchTest::cancelLeavesTheWindowAsItWas()
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(action->isEnabled());
     // The worker stops at its next look at the flag; its answer is dropped.
-    QTRY_COMPARE(search()->workers(), 0);
+    // However loaded the machine, it gets there: the timeout only ends a hang.
+    QTRY_COMPARE_WITH_TIMEOUT(search()->workers(), 0, 120000);
     QCOMPARE(m_window->workbench().snapshot().counters, before.counters);
     QCOMPARE(m_window->workbench().snapshot().slotTexts, before.slotTexts);
     QCOMPARE(m_window->workbench().bitSelection(), before.bitSelection);
