@@ -165,19 +165,24 @@ double DiscountedRuns::shorterShare(std::uint64_t key) const
     return found ? double(found->total) : 0.0;
 }
 
+// A run that was seen has its context too, so the context is looked up
+// only for a run that was not; the keys grow by one older code at a time.
 double DiscountedRuns::share(const int* history, int historyLength, int code) const
 {
     double share = m_singles[code];
-    int run[CharacterCounts::longestRun];
+    std::uint64_t context = 0;
     for (int length = 1; length <= historyLength && length < m_longest; ++length) {
-        for (int k = 0; k < length; ++k)
-            run[k] = history[k - length];
-        run[length] = code;
-        const RunTable::Entry* context = m_contexts.find(CharacterCounts::runKey(run, length));
-        if (!context)
+        context |= std::uint64_t(history[-length] & 0xFF) << (8 * (length - 1));
+        const std::uint64_t run = (context << 8) | std::uint64_t(code & 0xFF);
+        const RunTable::Entry* found = m_runs.find(run | (std::uint64_t(length + 1) << 56));
+        if (found) {
+            share = double(found->total);
+            continue;
+        }
+        const RunTable::Entry* seen = m_contexts.find(context | (std::uint64_t(length) << 56));
+        if (!seen)
             break;
-        const RunTable::Entry* found = m_runs.find(CharacterCounts::runKey(run, length + 1));
-        share = found ? double(found->total) : context->total * share;
+        share = seen->total * share;
     }
     return share;
 }

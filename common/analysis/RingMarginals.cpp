@@ -136,17 +136,8 @@ RingMarginals::Pass RingMarginals::run(std::ptrdiff_t hold, bool inLogs) const
         factor.resize(table.size());
         for (std::size_t k = 0; k < table.size(); ++k)
             factor[k] = inLogs ? double(table[k]) : std::exp(double(table[k]) - best);
-        std::vector<double> next(keep * here, inLogs ? minusInfinity : 0.0);
-        for (std::size_t from = 0; from < state.size(); ++from) {
-            const std::size_t row = from * here;
-            const std::size_t to = (from % keep) * here;
-            for (std::size_t c = 0; c < here; ++c) {
-                if (inLogs)
-                    next[to + c] = logAdd(next[to + c], state[from] + factor[row + c]);
-                else
-                    next[to + c] += state[from] * factor[row + c];
-            }
-        }
+        std::vector<double> next;
+        RingSearch::sumStep(state, factor, here, keep, inLogs, next);
         const double scale = normalize(next, inLogs);
         if (!std::isfinite(scale)) {
             if (!inLogs)

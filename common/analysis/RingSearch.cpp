@@ -17,6 +17,9 @@ constexpr double minusInfinity = -std::numeric_limits<double>::infinity();
 // No particular combination of the held steps' candidates.
 constexpr std::ptrdiff_t anyHold = -1;
 
+// Far more than the rounding of the sums along a run, relative to their size.
+constexpr double roundingSlack = 1e-9;
+
 }
 
 RingSearch::RingSearch(const EnglishModel& model, QByteArrayView text, const KeyShape& shape, float margin,
@@ -210,6 +213,44 @@ bool RingSearch::holds() const
     return std::any_of(m_heldTerms.begin(), m_heldTerms.end(), [](const std::vector<Term>& t) { return !t.empty(); });
 }
 
+namespace {
+
+// One step of the best-score pass: next[(from % keep) * here + c] is the
+// best of state[from] + local[from * here + c] (+ held[...]) over from, the
+// earliest from winning a tie; choices, where given, records from / keep.
+template <bool withHeld, bool withChoices>
+void bestStep(const std::vector<double>& state, const float* local, const float* held, std::size_t here,
+              std::size_t keep, double* next, int* choices)
+{
+    std::size_t from = 0;
+    for (int earliest = 0; from < state.size(); ++earliest) {
+        for (std::size_t rest = 0; rest < keep; ++rest, ++from) {
+            const double before = state[from];
+            if (before == minusInfinity)
+                continue;
+            const float* cells = local + from * here;
+            const float* heldCells = withHeld ? held + from * here : nullptr;
+            double* to = next + rest * here;
+            int* chosen = withChoices ? choices + rest * here : nullptr;
+            for (std::size_t c = 0; c < here; ++c) {
+                double score = before + cells[c];
+                if constexpr (withHeld)
+                    score += heldCells[c];
+                if constexpr (withChoices) {
+                    if (score > to[c]) {
+                        to[c] = score;
+                        chosen[c] = earliest;
+                    }
+                } else {
+                    to[c] = score > to[c] ? score : to[c];
+                }
+            }
+        }
+    }
+}
+
+}
+
 // The best score with the held steps at combination hold (or at any); with
 // back, the choice of each step's earliest candidate, and in last the
 // state it ends in.
@@ -226,26 +267,19 @@ double RingSearch::runBest(std::ptrdiff_t hold, std::vector<std::vector<int>>* b
         const std::size_t here = std::size_t(count(step));
         const std::size_t keep = stateSize(step - m_context + 1, step);
         const Table held = m_heldTerms[step].empty() ? Table() : tableFor(step, m_heldTerms[step], shifts);
-        const Table& local = m_tables[step];
+        const float* local = m_tables[step].data();
         next.assign(keep * here, minusInfinity);
-        int* choices = nullptr;
         if (back) {
             (*back)[step].assign(next.size(), 0);
-            choices = (*back)[step].data();
-        }
-        for (std::size_t from = 0; from < state.size(); ++from) {
-            if (state[from] == minusInfinity)
-                continue;
-            const std::size_t row = from * here;
-            const std::size_t to = (from % keep) * here;
-            for (std::size_t c = 0; c < here; ++c) {
-                const double score = state[from] + local[row + c] + (held.empty() ? 0.0f : held[row + c]);
-                if (score > next[to + c]) {
-                    next[to + c] = score;
-                    if (choices)
-                        choices[to + c] = int(from / keep);
-                }
-            }
+            int* choices = (*back)[step].data();
+            if (held.empty())
+                bestStep<false, true>(state, local, nullptr, here, keep, next.data(), choices);
+            else
+                bestStep<true, true>(state, local, held.data(), here, keep, next.data(), choices);
+        } else if (held.empty()) {
+            bestStep<false, false>(state, local, nullptr, here, keep, next.data(), nullptr);
+        } else {
+            bestStep<true, false>(state, local, held.data(), here, keep, next.data(), nullptr);
         }
         state.swap(next);
     }
@@ -255,24 +289,95 @@ double RingSearch::runBest(std::ptrdiff_t hold, std::vector<std::vector<int>>* b
     return *best;
 }
 
+// For each combination of the held steps, a score no run with them held
+// can beat: their own terms, the best the local tables give from them on
+// (one pass backward), and the best cell of each step's terms that need them.
+std::vector<double> RingSearch::holdBounds() const
+{
+    std::vector<double> ahead(stateSize(m_steps - m_context, m_steps), 0.0);
+    std::vector<double> before;
+    for (int step = m_steps - 1; step >= m_holders; --step) {
+        const std::size_t here = std::size_t(count(step));
+        const std::size_t keep = stateSize(step - m_context + 1, step);
+        const Table& local = m_tables[step];
+        before.assign(local.size() / here, minusInfinity);
+        for (std::size_t from = 0; from < before.size(); ++from) {
+            const double* to = &ahead[(from % keep) * here];
+            const float* cells = &local[from * here];
+            for (std::size_t c = 0; c < here; ++c)
+                before[from] = std::max(before[from], cells[c] + to[c]);
+        }
+        ahead.swap(before);
+    }
+    std::vector<double> bounds(m_holderScores.size());
+    for (std::size_t hold = 0; hold < bounds.size(); ++hold) {
+        bounds[hold] = m_holderScores[hold] + ahead[hold];
+        std::vector<int> shifts = holderShifts(hold);
+        for (const std::vector<Term>& terms : m_heldTerms) {
+            for (const Term& term : terms)
+                bounds[hold] += m_weight * bestTermScore(term, shifts);
+        }
+    }
+    return bounds;
+}
+
+// The best score of a term over the candidates of its steps that are not
+// held (shifts holds the held ones).
+float RingSearch::bestTermScore(const Term& term, std::vector<int>& shifts) const
+{
+    int free[3];
+    int frees = 0;
+    for (int k = 0; k < term.length; ++k) {
+        if (term.steps[k] >= m_holders && std::find(free, free + frees, term.steps[k]) == free + frees)
+            free[frees++] = term.steps[k];
+    }
+    int pick[3] = {};
+    float best = -std::numeric_limits<float>::infinity();
+    while (true) {
+        for (int f = 0; f < frees; ++f)
+            shifts[free[f]] = m_candidates[free[f]][pick[f]];
+        best = std::max(best, termScore(term, shifts.data()));
+        int f = 0;
+        while (f < frees && ++pick[f] == count(free[f]))
+            pick[f++] = 0;
+        if (f == frees)
+            return best;
+    }
+}
+
+// The combination of the held steps with the best run, the earliest on a
+// tie. The combinations are run best bound first; once a bound falls
+// short of the best run so far (by more than rounding could account for),
+// none of the rest can beat it.
+std::ptrdiff_t RingSearch::bestHold() const
+{
+    const std::vector<double> bounds = holdBounds();
+    std::vector<std::size_t> order(bounds.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return bounds[a] > bounds[b]; });
+    std::ptrdiff_t best = anyHold;
+    double top = minusInfinity;
+    for (std::size_t hold : order) {
+        if (best != anyHold && bounds[hold] < top - roundingSlack * (1.0 + std::abs(top)))
+            break;
+        const double score = runBest(std::ptrdiff_t(hold), nullptr, nullptr);
+        if (best == anyHold || score > top || (score == top && std::ptrdiff_t(hold) < best)) {
+            top = score;
+            best = std::ptrdiff_t(hold);
+        }
+    }
+    return best;
+}
+
 RingSearch::Best RingSearch::best() const
 {
     if (m_steps == 0)
         return {};
-    std::ptrdiff_t bestHold = anyHold;
-    if (holds()) {
-        double top = minusInfinity;
-        for (std::size_t hold = 0; hold < m_holderScores.size(); ++hold) {
-            const double score = runBest(std::ptrdiff_t(hold), nullptr, nullptr);
-            if (score > top || bestHold == anyHold) {
-                top = score;
-                bestHold = std::ptrdiff_t(hold);
-            }
-        }
-    }
+    const std::ptrdiff_t hold = holds() ? bestHold() : anyHold;
     std::vector<std::vector<int>> back(m_steps);
     std::size_t state = 0;
-    const double score = runBest(bestHold, &back, &state);
+    const double score = runBest(hold, &back, &state);
     // The final state holds the last steps' candidates; each step's choice
     // gives the candidate of the step `context` before it.
     std::vector<int> chosen(m_steps, 0);
@@ -313,6 +418,29 @@ RingSearch::Shares RingSearch::localShares() const
     return local;
 }
 
+// next[(from % keep) * here + c] is the sum over from, in ascending order,
+// of state[from] * factors[from * here + c] (in logs: their log-sum). A
+// state of nothing (0, or minus infinity in logs) adds nothing.
+void RingSearch::sumStep(const std::vector<double>& state, const std::vector<double>& factors, std::size_t here,
+                         std::size_t keep, bool inLogs, std::vector<double>& next)
+{
+    next.assign(keep * here, inLogs ? minusInfinity : 0.0);
+    for (std::size_t from = 0; from < state.size(); ++from) {
+        const double before = state[from];
+        if (before == (inLogs ? minusInfinity : 0.0))
+            continue;
+        const double* factor = &factors[from * here];
+        double* to = &next[(from % keep) * here];
+        if (inLogs) {
+            for (std::size_t c = 0; c < here; ++c)
+                to[c] = logAdd(to[c], before + factor[c]);
+        } else {
+            for (std::size_t c = 0; c < here; ++c)
+                to[c] += before * factor[c];
+        }
+    }
+}
+
 double RingSearch::runSum(std::ptrdiff_t hold, bool inLogs, const Shares& local) const
 {
     double offset = 0;
@@ -350,18 +478,7 @@ double RingSearch::runSum(std::ptrdiff_t hold, bool inLogs, const Shares& local)
             for (std::size_t k = 0; k < table.size(); ++k)
                 ownShares[k] = inLogs ? double(table[k]) : std::exp(double(table[k]) - best);
         }
-        const std::vector<double>& shares = fresh ? ownShares : local.of[step];
-        next.assign(keep * here, inLogs ? minusInfinity : 0.0);
-        for (std::size_t from = 0; from < state.size(); ++from) {
-            const std::size_t row = from * here;
-            const std::size_t to = (from % keep) * here;
-            for (std::size_t c = 0; c < here; ++c) {
-                if (inLogs)
-                    next[to + c] = logAdd(next[to + c], state[from] + shares[row + c]);
-                else
-                    next[to + c] += state[from] * shares[row + c];
-            }
-        }
+        sumStep(state, fresh ? ownShares : local.of[step], here, keep, inLogs, next);
         state.swap(next);
         if (!inLogs) {
             double sum = 0;

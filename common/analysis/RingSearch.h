@@ -61,6 +61,9 @@ private:
     std::vector<int> holderShifts(std::size_t hold) const;
     bool holds() const;
     double runBest(std::ptrdiff_t hold, std::vector<std::vector<int>>* back, std::size_t* last) const;
+    std::vector<double> holdBounds() const;
+    std::ptrdiff_t bestHold() const;
+    float bestTermScore(const Term& term, std::vector<int>& shifts) const;
     // Each step's table as plain probabilities relative to its best score.
     struct Shares {
         std::vector<std::vector<double>> of;
@@ -68,6 +71,9 @@ private:
     };
     Shares localShares() const;
     double runSum(std::ptrdiff_t hold, bool inLogs, const Shares& local) const;
+    // One step of a sum over the ring (RingMarginals's forward pass too).
+    static void sumStep(const std::vector<double>& state, const std::vector<double>& factors, std::size_t here,
+                        std::size_t keep, bool inLogs, std::vector<double>& next);
     int count(int step) const { return int(m_candidates[step].size()); }
 
     const EnglishModel& m_model;
