@@ -45,12 +45,13 @@ std::vector<RingMarginals::Shares> RingMarginals::ofUnknowns() const
     std::vector<Shares> shares(r.m_steps, Shares{});
     if (r.m_steps == 0)
         return shares;
+    const RingSearch::Shares local = r.localShares();
     std::vector<Pass> passes;
     if (r.holds()) {
         for (std::size_t hold = 0; hold < r.m_holderScores.size(); ++hold)
-            passes.push_back(run(std::ptrdiff_t(hold), false));
+            passes.push_back(run(std::ptrdiff_t(hold), false, local));
     } else {
-        passes.push_back(run(anyHold, false));
+        passes.push_back(run(anyHold, false, local));
     }
     double top = minusInfinity;
     for (const Pass& pass : passes)
@@ -75,20 +76,24 @@ std::vector<RingMarginals::Shares> RingMarginals::ofUnknowns() const
     return shares;
 }
 
-// Each step's table with the terms that need the held steps at hold.
-std::vector<std::vector<float>> RingMarginals::tablesFor(std::ptrdiff_t hold) const
+// A step's factors with the terms that need the held steps at shifts: its
+// table relative to its best (in logs, as it is), the best in *best.
+std::vector<double> RingMarginals::freshFactors(int step, const std::vector<int>& shifts, bool inLogs,
+                                                double* best) const
 {
     const RingSearch& r = m_search;
-    std::vector<std::vector<float>> tables = r.m_tables;
-    std::vector<int> shifts = r.holderShifts(hold == anyHold ? 0 : std::size_t(hold));
-    for (int step = r.m_holders; step < r.m_steps; ++step) {
-        if (r.m_heldTerms[step].empty())
-            continue;
-        const std::vector<float> held = r.tableFor(step, r.m_heldTerms[step], shifts);
-        for (std::size_t k = 0; k < held.size(); ++k)
-            tables[step][k] += held[k];
+    std::vector<float> table = r.m_tables[step];
+    if (!r.m_heldTerms[step].empty()) {
+        std::vector<int> held = shifts;
+        const std::vector<float> heldTable = r.tableFor(step, r.m_heldTerms[step], held);
+        for (std::size_t k = 0; k < heldTable.size(); ++k)
+            table[k] += heldTable[k];
     }
-    return tables;
+    *best = inLogs ? 0.0 : double(*std::max_element(table.begin(), table.end()));
+    std::vector<double> factors(table.size());
+    for (std::size_t k = 0; k < table.size(); ++k)
+        factors[k] = inLogs ? double(table[k]) : std::exp(double(table[k]) - *best);
+    return factors;
 }
 
 // The candidate of step in a state over the steps up to last (the
@@ -104,14 +109,17 @@ int RingMarginals::digitOf(std::size_t state, int step, int last) const
 // step, and their product is the share of each state among all keys. In
 // plain numbers each table is taken relative to its best; where that
 // underflows the pass is done again in logs.
-RingMarginals::Pass RingMarginals::run(std::ptrdiff_t hold, bool inLogs) const
+// The steps without terms that need the held steps share their factors
+// in plain numbers (local) across every combination of the held steps.
+RingMarginals::Pass RingMarginals::run(std::ptrdiff_t hold, bool inLogs, const RingSearch::Shares& local) const
 {
     const RingSearch& r = m_search;
     const int last = r.m_steps - 1;
     const int first = r.m_holders - 1; // the step whose state holds every held step
-    std::vector<std::vector<float>> tables = tablesFor(hold);
+    const std::vector<int> shifts = r.holderShifts(hold == anyHold ? 0 : std::size_t(hold));
     std::vector<std::vector<double>> forward(r.m_steps);
-    std::vector<std::vector<double>> factors(r.m_steps);
+    std::vector<std::vector<double>> ownFactors(r.m_steps);
+    std::vector<const std::vector<double>*> factors(r.m_steps, nullptr);
     Pass pass;
 
     std::vector<double> state(r.m_holderScores.size(), minusInfinity);
@@ -130,18 +138,19 @@ RingMarginals::Pass RingMarginals::run(std::ptrdiff_t hold, bool inLogs) const
     for (int step = r.m_holders; step <= last; ++step) {
         const std::size_t here = std::size_t(r.count(step));
         const std::size_t keep = r.stateSize(step - r.m_context + 1, step);
-        const std::vector<float>& table = tables[step];
-        const double best = inLogs ? 0.0 : double(*std::max_element(table.begin(), table.end()));
-        std::vector<double>& factor = factors[step];
-        factor.resize(table.size());
-        for (std::size_t k = 0; k < table.size(); ++k)
-            factor[k] = inLogs ? double(table[k]) : std::exp(double(table[k]) - best);
+        double best = local.best[step];
+        if (inLogs || !r.m_heldTerms[step].empty()) {
+            ownFactors[step] = freshFactors(step, shifts, inLogs, &best);
+            factors[step] = &ownFactors[step];
+        } else {
+            factors[step] = &local.of[step];
+        }
         std::vector<double> next;
-        RingSearch::sumStep(state, factor, here, keep, inLogs, next);
+        RingSearch::sumStep(state, *factors[step], here, keep, inLogs, next);
         const double scale = normalize(next, inLogs);
         if (!std::isfinite(scale)) {
             if (!inLogs)
-                return run(hold, true);
+                return run(hold, true, local);
             pass.logTotal = minusInfinity;
             return pass;
         }
@@ -179,13 +188,13 @@ RingMarginals::Pass RingMarginals::run(std::ptrdiff_t hold, bool inLogs) const
             const std::size_t to = (from % keep) * here;
             for (std::size_t c = 0; c < here; ++c) {
                 if (inLogs)
-                    before[from] = logAdd(before[from], factors[step][row + c] + backward[to + c]);
+                    before[from] = logAdd(before[from], (*factors[step])[row + c] + backward[to + c]);
                 else
-                    before[from] += factors[step][row + c] * backward[to + c];
+                    before[from] += (*factors[step])[row + c] * backward[to + c];
             }
         }
         if (!std::isfinite(normalize(before, inLogs)) && !inLogs)
-            return run(hold, true);
+            return run(hold, true, local);
         backward = std::move(before);
     }
     share(first, 0);

@@ -30,8 +30,8 @@ private:
         std::vector<std::vector<double>> perStep; // per step, the shares of its candidates
     };
 
-    Pass run(std::ptrdiff_t hold, bool inLogs) const;
-    std::vector<std::vector<float>> tablesFor(std::ptrdiff_t hold) const;
+    Pass run(std::ptrdiff_t hold, bool inLogs, const RingSearch::Shares& local) const;
+    std::vector<double> freshFactors(int step, const std::vector<int>& shifts, bool inLogs, double* best) const;
     int digitOf(std::size_t state, int step, int last) const;
 
     const RingSearch& m_search;
