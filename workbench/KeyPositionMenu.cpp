@@ -179,6 +179,10 @@ void KeyPositionMenu::popUp(QMenu* menu, const QPoint& where)
 {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("mnuKeyPosition"));
+    // An entry chosen through its accessible action is triggered without
+    // the menu's own activation, which would close it; what it shows then
+    // no longer holds.
+    connect(menu, &QMenu::triggered, menu, &QWidget::close);
     menu->popup(where);
 }
 

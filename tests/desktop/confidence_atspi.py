@@ -13,17 +13,13 @@ import time
 
 import pyatspi
 
-from atspi_bus import TIMEOUT_SECONDS, application, descendant, wait_for
+from atspi_bus import TIMEOUT_SECONDS, application, descendant, enciphered, wait_for
 
 PLAIN = ("When the river rose in the spring, the people of the valley moved "
          "their sheep to the high fields.")
 KEY = "314159265358979323846264338327950288419716939937510582097"
 ENTRY = "Suggest Shifts"
 DESCRIBED = re.compile(r"^Shift counter (\d+), (sure|unsure): (\d+)%$")
-
-
-def cipher(plain, key):
-    return "".join(chr(ord(ch) + int(key[i % len(key)])) for i, ch in enumerate(plain))
 
 
 def set_text(node, text):
@@ -34,12 +30,17 @@ def set_text(node, text):
 def main():
     app = wait_for("the application vexlab", lambda: application(sys.argv[1]))
     message = wait_for("the message box", lambda: descendant(app, pyatspi.ROLE_TEXT, lambda n: n.name == "Message"))
-    set_text(message, cipher(PLAIN, KEY))
+    ciphertext = enciphered(PLAIN, KEY)
+    set_text(message, ciphertext)
     # The slots show a typed message after Reverse, twice.
     reverse = wait_for('the button "Reverse"',
                        lambda: descendant(app, pyatspi.ROLE_PUSH_BUTTON, lambda n: n.name == "Reverse"))
-    for _ in range(2):
+    # Each press waits for the one before: a press that came before the
+    # typed text would leave the message reversed.
+    for expected in (ciphertext[::-1], ciphertext):
         reverse.queryAction().doAction(0)
+        wait_for("the message reversed",
+                 lambda: True if message.queryText().getText(0, -1) == expected else None)
     bits = wait_for("the bit strength box",
                     lambda: descendant(app, pyatspi.ROLE_TEXT, lambda n: n.name == "Bit strength"))
     set_text(bits, "456 Bit Encryption")

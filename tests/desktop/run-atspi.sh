@@ -8,6 +8,7 @@
 # accessibility bus, then runs a script that drives it through that bus as a
 # screen reader would.
 # Usage: run-atspi.sh PROGRAM SCRIPT [SCRIPT ARGUMENT...]
+# (or as the PROGRAM of run-openbox.sh, for a display with a window manager)
 set -euo pipefail
 program=$1
 script=$2
@@ -18,6 +19,10 @@ if [ -z "${VEX_ATSPI_SESSION:-}" ]; then
   done
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing: run scripts/setup.sh as root" >&2; exit 1; }
   export VEX_ATSPI_SESSION=1
+  # Under run-openbox.sh the display and its window manager are there already.
+  if [ -n "${VEX_OPENBOX_DISPLAY:-}" ]; then
+    exec dbus-run-session -- bash "$0" "$@"
+  fi
   source "$(dirname "$0")/fresh-display.sh"
   on_fresh_display 1920x1080 "the program" dbus-run-session -- bash "$0" "$@"
   exit  # with on_fresh_display's status
