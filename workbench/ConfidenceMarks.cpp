@@ -4,9 +4,9 @@
 
 #include "ConfidenceMarks.h"
 
+#include "CounterLabel.h"
 #include "Workbench.h"
 
-#include <QLabel>
 #include <QVariant>
 
 namespace {
@@ -37,17 +37,7 @@ QString lockText(int lockedShift)
     return lockedShift >= 0 ? QStringLiteral(", locked at shift %1").arg(lockedShift) : QString();
 }
 
-QString styleOf(Shown shown, int lockedShift)
-{
-    QString style;
-    if (shown == Shown::Unsure)
-        style += QStringLiteral("background-color: #ffc857; ");
-    if (lockedShift >= 0)
-        style += QStringLiteral("border: 2px solid #1f4e99; font-weight: bold; ");
-    return style.isEmpty() ? QString() : QStringLiteral("QLabel { %1}").arg(style);
-}
-
-void showOn(QLabel* label, int position, Shown shown, int lockedShift, const PositionConfidence& confidence)
+void showOn(CounterLabel* label, int position, Shown shown, int lockedShift, const PositionConfidence& confidence)
 {
     const QString counter = QStringLiteral("Shift counter %1").arg(position);
     const QString tip = QStringLiteral("Shift counter of key position %1: the net shift of its slots.").arg(position);
@@ -56,7 +46,7 @@ void showOn(QLabel* label, int position, Shown shown, int lockedShift, const Pos
                                                               "Text keep it.")
                                                    .arg(lockedShift)
                                              : QString();
-    label->setStyleSheet(styleOf(shown, lockedShift));
+    label->setMarks(shown == Shown::Unsure, lockedShift >= 0);
     if (shown == Shown::Nothing) {
         label->setAccessibleDescription(counter + locked);
         label->setToolTip(tip + lockTip);
@@ -79,7 +69,7 @@ void ConfidenceMarks::show(const QList<PositionConfidence>& confidence, const QL
     m_counters = counters;
 }
 
-void ConfidenceMarks::mark(const QList<QLabel*>& labels, int firstPosition, const Workbench& workbench) const
+void ConfidenceMarks::mark(const QList<CounterLabel*>& labels, int firstPosition, const Workbench& workbench) const
 {
     for (int index = 0; index < labels.size(); ++index) {
         const int position = firstPosition + index;
@@ -90,7 +80,7 @@ void ConfidenceMarks::mark(const QList<QLabel*>& labels, int firstPosition, cons
         const int lockedShift = workbench.lockedShift(position);
         // What the label shows, as one number: the mark and the lock.
         const int state = int(shown) * 16 + lockedShift + 1;
-        QLabel* label = labels[index];
+        CounterLabel* label = labels[index];
         if (label->property(kShownProperty).toInt() == state)
             continue;
         label->setProperty(kShownProperty, state);

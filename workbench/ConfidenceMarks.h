@@ -8,7 +8,7 @@
 
 #include <QList>
 
-class QLabel;
+class CounterLabel;
 class Workbench;
 
 // How sure the analysis was of each position of the key it last set: a
@@ -23,7 +23,7 @@ public:
     void clear() { show({}, {}); }
 
     // Marks the labels of key positions firstPosition, firstPosition + 1, ...
-    void mark(const QList<QLabel*>& labels, int firstPosition, const Workbench& workbench) const;
+    void mark(const QList<CounterLabel*>& labels, int firstPosition, const Workbench& workbench) const;
 
 private:
     QList<PositionConfidence> m_confidence;

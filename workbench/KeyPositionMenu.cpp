@@ -5,6 +5,7 @@
 #include "KeyPositionMenu.h"
 
 #include "ByteLineEdit.h"
+#include "CounterLabel.h"
 #include "KeyPositions.h"
 #include "SlotRow.h"
 #include "Workbench.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -60,7 +60,7 @@ void KeyPositionMenu::attach(SlotRow* row)
             popUp(menu, box->mapToGlobal(where));
         });
     }
-    for (QLabel* counter : row->counterLabels()) {
+    for (CounterLabel* counter : row->counterLabels()) {
         counter->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(counter, &QWidget::customContextMenuRequested, this, [this, row, counter](const QPoint& where) {
             auto* menu = new QMenu(&m_window);

@@ -7,6 +7,7 @@
 #include "ByteLineEdit.h"
 #include "ConfidenceMarks.h"
 #include "ControlNames.h"
+#include "CounterLabel.h"
 #include "DigitKey.h"
 #include "Workbench.h"
 
@@ -97,7 +98,8 @@ SlotRow::SlotRow(int firstSlot, QWidget* parent)
         connect(box, &ByteLineEdit::characterRefused, this, &SlotRow::characterRefused);
         if (slot > DigitKey::kLongestPeriod)
             continue;
-        auto* counter = new QLabel(QStringLiteral("0"), this);
+        auto* counter = new CounterLabel(this);
+        counter->setText(QStringLiteral("0"));
         counter->setObjectName(ControlNames::counterName(slot));
         counter->setAlignment(Qt::AlignCenter);
         counter->setAccessibleDescription(QStringLiteral("Shift counter %1").arg(slot));
@@ -169,10 +171,8 @@ void SlotRow::placeControls()
         if (i < m_counters.size()) {
             const bool last = i == m_counters.size() - 1 && m_counters.size() < m_slots.size();
             const int right = (last ? boxLeft(int(m_slots.size()) - 1) : left) + boxWidth;
-            m_counters[i]->setFont(font);
-            m_counters[i]->setGeometry(left, counterTop, right - left, lineHeight);
-            // The number of a counter that runs on stands under its own slot.
-            m_counters[i]->setContentsMargins(0, 0, right - left - boxWidth, 0);
+            m_counters[i]->setRowFont(font);
+            m_counters[i]->place(QRect(left, counterTop, right - left, lineHeight), boxWidth);
         }
     }
     setMinimumHeight(counterTop + lineHeight + 2);

@@ -9,6 +9,7 @@
 
 class ByteLineEdit;
 class ConfidenceMarks;
+class CounterLabel;
 class QLabel;
 class Workbench;
 
@@ -26,7 +27,7 @@ public:
     int firstSlot() const { return m_firstSlot; }
     QLabel* heading() const { return m_heading; }
     const QList<ByteLineEdit*>& slotBoxes() const { return m_slots; }
-    const QList<QLabel*>& counterLabels() const { return m_counters; }
+    const QList<CounterLabel*>& counterLabels() const { return m_counters; }
 
     // Show the workbench's slots or counters, touching only those that changed.
     void showSlots(const Workbench& workbench);
@@ -50,7 +51,7 @@ private:
     int m_firstSlot;
     QLabel* m_heading;
     QList<ByteLineEdit*> m_slots;
-    QList<QLabel*> m_counters;
+    QList<CounterLabel*> m_counters;
     QList<qreal> m_centres; // heading column of each slot's number
     const ConfidenceMarks* m_marks = nullptr;
 };
