@@ -11,6 +11,7 @@
 #include "KeyAnalysis.h"
 #include "KeyPositionMenu.h"
 #include "PeriodChartFactory.h"
+#include "StatusSummary.h"
 #include "Workbench.h"
 #include "WorkbenchHistory.h"
 #include "frmCribPlaces.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 
 namespace {
 
@@ -29,7 +31,8 @@ constexpr qsizetype kCribMargin = 24;
 AnalysisController::AnalysisController(QMainWindow& window, Workbench& workbench, WorkbenchHistory& history,
                                        Dialogs& dialogs)
     : QObject(&window), m_window(window), m_workbench(workbench), m_history(history), m_dialogs(dialogs),
-      m_search(new BackgroundSearch(window)), m_positionMenu(new KeyPositionMenu(window, workbench, history))
+      m_search(new BackgroundSearch(window)), m_positionMenu(new KeyPositionMenu(window, workbench, history)),
+      m_summary(new StatusSummary(*window.statusBar()))
 {
     createMenu();
     connect(m_positionMenu, &KeyPositionMenu::keyChanged, this, &AnalysisController::keyChanged);
@@ -195,8 +198,7 @@ void AnalysisController::showConfidence(const QList<int>& shifts, const QList<Po
         return;
     }
     m_marks.show(confidence, targets);
-    const QString summary = KeyAnalysis::confidenceSummary(confidence);
-    emit keyChanged(note.isEmpty() ? summary : summary.isEmpty() ? note : summary + QLatin1Char(' ') + note);
+    emit keyChanged(m_summary->fitted(confidence, note));
 }
 
 void AnalysisController::placeKnownText()

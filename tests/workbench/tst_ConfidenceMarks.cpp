@@ -68,8 +68,10 @@ void ConfidenceMarksTest::wrongPositionsShowAsUnsure()
             wrong << position;
     }
     QVERIFY(!wrong.isEmpty());
-    const QString summary = m_window->statusBar()->currentMessage();
-    QVERIFY2(summary.startsWith(QStringLiteral("Suggested key: ")), qPrintable(summary));
+    QVERIFY2(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Suggested key: ")),
+             qPrintable(m_window->statusBar()->currentMessage()));
+    // The whole summary, of which the bar shows what fits.
+    const QString summary = m_window->statusBar()->toolTip();
     for (int position : wrong) {
         QVERIFY2(counter(position)->accessibleDescription().startsWith(
                      QStringLiteral("Shift counter %1, unsure: ").arg(position)),
