@@ -87,9 +87,13 @@ void KeyPositionKeysTest::menuWorksFromTheKeyboard()
     control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(int(kKey.size()) - 1);
     m_window->tickTimer();
     QVERIFY(AnalysisMenuEntry::run(*m_window, QStringLiteral("Suggest Shifts")));
-    const int position = 40;
+    // The first position the suggestion got wrong.
+    int position = 1;
+    while (position <= kKey.size()
+           && m_window->workbench().counter(position) == -DigitKey::shiftValue(kKey[position - 1]))
+        ++position;
+    QVERIFY2(position <= kKey.size(), "the suggestion has no wrong position to choose a shift for");
     const int right = DigitKey::shiftValue(kKey[position - 1]);
-    QVERIFY(m_window->workbench().counter(position) != -right);
 
     QMenu* menu = openMenu(position, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(menu);
