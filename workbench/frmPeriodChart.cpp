@@ -4,6 +4,7 @@
 
 #include "frmPeriodChart.h"
 
+#include "BarNumbers.h"
 #include "KeyAnalysis.h"
 #include "NamedButton.h"
 #include "WindowPlacement.h"
@@ -14,7 +15,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
-#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -163,15 +163,7 @@ void frmPeriodChart::createChart()
     m_chart->addAxis(m_scoreAxis, Qt::AlignLeft);
     m_series->attachAxis(m_scoreAxis);
 
-    QFont numberFont = m_chart->font();
-    numberFont.setBold(true);
-    for (int i = 0; i <= kMarkedCount; ++i) {
-        auto* number = new QGraphicsSimpleTextItem(m_chart);
-        number->setFont(numberFont);
-        // Above the grid lines and the bars.
-        number->setZValue(1000);
-        m_barNumbers << number;
-    }
+    m_barNumbers = std::make_unique<BarNumbers>(m_chart, m_series, kMarkedCount + 1);
 
     m_chartView = new QChartView(m_chart);
     m_chartView->setObjectName(QStringLiteral("chtPeriods"));
@@ -317,11 +309,13 @@ void frmPeriodChart::markSelectedBar()
     }
 }
 
-// Where numbers stand one above the other higher than the plot reaches, the
-// score axis grows to make room for them.
+// Where the numbers stand higher than they may, the score axis grows to make
+// room for them. They may stand over the plot's top margin when no title
+// stands there.
 void frmPeriodChart::placeBarNumbers()
 {
-    const qreal above = m_chart->plotArea().top() - layBarNumbers();
+    const qreal limit = m_chart->title().isEmpty() ? m_chart->margins().top() : m_chart->plotArea().top();
+    const qreal above = limit - layBarNumbers();
     if (above <= 0 || m_chart->plotArea().height() <= 0)
         return;
     const qreal valuePerPixel = (m_scoreAxis->max() - m_scoreAxis->min()) / m_chart->plotArea().height();
@@ -338,29 +332,12 @@ qreal frmPeriodChart::layBarNumbers()
         if (score.period == selected)
             numbered << score;
     }
-    // Numbers of neighbouring bars would run together: a number that would
-    // touch one placed before it stands above that one.
-    QList<QRectF> placed;
-    qreal highest = std::numeric_limits<qreal>::max();
-    for (int i = 0; i < m_barNumbers.size(); ++i) {
-        QGraphicsSimpleTextItem* number = m_barNumbers[i];
-        number->setVisible(i < numbered.size());
-        if (i >= numbered.size())
-            continue;
-        const PeriodScore& score = numbered[i];
-        number->setText(QString::number(score.period));
-        number->setBrush(score.period == selected ? kSelectedColour : kBestColour.darker(130));
-        const QPointF top = m_chart->mapToPosition(QPointF(score.period - 1, score.score), m_series);
-        const QRectF box = number->boundingRect();
-        QRectF where(top.x() - box.width() / 2, top.y() - box.height() - 2, box.width(), box.height());
-        const auto touches = [&where](const QRectF& other) { return other.adjusted(-2, 0, 2, 0).intersects(where); };
-        while (std::any_of(placed.begin(), placed.end(), touches))
-            where.translate(0, -box.height());
-        placed << where;
-        number->setPos(where.topLeft());
-        highest = std::min(highest, where.top());
+    QList<BarNumbers::Bar> bars;
+    for (const PeriodScore& score : std::as_const(numbered)) {
+        bars << BarNumbers::Bar{score.period - 1, score.score, QString::number(score.period),
+                                score.period == selected ? kSelectedColour : kBestColour.darker(130)};
     }
-    return highest;
+    return m_barNumbers->show(bars);
 }
 
 void frmPeriodChart::showBarTip(bool hovered, int index)

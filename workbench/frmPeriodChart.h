@@ -4,15 +4,16 @@
 
 #pragma once
 
+#include "BarNumbers.h"
 #include "PeriodScore.h"
 
-#include <QList>
 #include <QDialog>
+#include <QList>
+#include <memory>
 
 class QBarSet;
 class QChart;
 class QChartView;
-class QGraphicsSimpleTextItem;
 class QStackedBarSeries;
 class QLabel;
 class QPushButton;
@@ -75,7 +76,7 @@ private:
     QBarSet* m_otherScores = nullptr;
     QBarSet* m_bestScores = nullptr;
     QStackedBarSeries* m_series = nullptr;
-    QList<QGraphicsSimpleTextItem*> m_barNumbers;
+    std::unique_ptr<BarNumbers> m_barNumbers;
     QValueAxis* m_scoreAxis = nullptr;
     QTreeWidget* m_periods = nullptr;
     QPushButton* m_use = nullptr;

@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QTest>
+#include <QValueAxis>
 
 #include <algorithm>
 
@@ -32,7 +33,8 @@ void PeriodChartTest::barNumbersStandApart_data()
 }
 
 // The numbers over the best bars and the selected one never run together,
-// even over neighbouring bars of the smallest chart.
+// even over neighbouring bars of the smallest chart, and take no more room
+// above the bars than a line of numbers.
 void PeriodChartTest::barNumbersStandApart()
 {
     QFETCH(QList<int>, best);
@@ -61,6 +63,11 @@ void PeriodChartTest::barNumbersStandApart()
             numbers << item->sceneBoundingRect();
     }
     QCOMPARE(numbers.size(), best.contains(selected) ? 3 : 4);
+    // Their room above the bars leaves the bars most of the plot's height.
+    const auto vertical = view->chart()->axes(Qt::Vertical);
+    auto* scores = vertical.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(vertical.first());
+    QVERIFY(scores);
+    QVERIFY2(scores->max() <= 1.5 * ranking.first().score, qPrintable(QString::number(scores->max())));
     for (qsizetype i = 0; i < numbers.size(); ++i) {
         for (qsizetype k = i + 1; k < numbers.size(); ++k)
             QVERIFY2(!numbers[i].intersects(numbers[k]),
