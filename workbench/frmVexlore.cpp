@@ -297,9 +297,7 @@ void frmVexlore::createEditMenu()
 
 void frmVexlore::createHelpMenu()
 {
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    new HelpMenu(this, help, m_dialogs, QStringLiteral("vexlab"));
+    new HelpMenu(this, m_dialogs, QStringLiteral("vexlab"));
 }
 
 // The analysis windows open clear of the slot rows, where the user sees what

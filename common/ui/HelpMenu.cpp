@@ -10,12 +10,28 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 
-HelpMenu::HelpMenu(QWidget* window, QMenu* menu, Dialogs& dialogs, const QString& program)
+namespace {
+
+QMenu* helpMenu(QMainWindow* window)
+{
+    if (auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuHelp")))
+        return menu;
+    auto* menu = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    menu->setObjectName(QStringLiteral("mnuHelp"));
+    return menu;
+}
+
+}
+
+HelpMenu::HelpMenu(QMainWindow* window, Dialogs& dialogs, const QString& program)
     : QObject(window), m_window(window), m_dialogs(dialogs), m_program(ProgramHelp::of(program))
 {
+    QMenu* menu = helpMenu(window);
     QAction* handbook = menu->addAction(QStringLiteral("&Handbook"));
     handbook->setObjectName(QStringLiteral("mnuHandbook"));
     handbook->setShortcut(QKeySequence::HelpContents);

@@ -9,18 +9,19 @@
 #include <QObject>
 
 class Dialogs;
-class QMenu;
+class QMainWindow;
 class QWidget;
 
 // The Help menu's entries: Handbook (F1) opens the handbook at the program's
 // chapter in the desktop's viewer of web pages, About <program> names its
-// version, licence and purpose, and About Qt.
+// version, licence and purpose, and About Qt. They go at the end of the
+// window's Help menu, which is added to its menu bar if it has none.
 class HelpMenu : public QObject {
     Q_OBJECT
 
 public:
     // A handbook that is missing or cannot be shown is reported through `dialogs`.
-    HelpMenu(QWidget* window, QMenu* menu, Dialogs& dialogs, const QString& program);
+    HelpMenu(QMainWindow* window, Dialogs& dialogs, const QString& program);
 
 private:
     void openHandbook();

@@ -84,16 +84,7 @@ void TextWindow::showInformation()
 
 void TextWindow::createHelpMenu()
 {
-    new HelpMenu(this, helpMenu(), m_dialogs, m_programName);
-}
-
-QMenu* TextWindow::helpMenu()
-{
-    if (!m_help) {
-        m_help = menuBar()->addMenu(QStringLiteral("&Help"));
-        m_help->setObjectName(QStringLiteral("mnuHelp"));
-    }
-    return m_help;
+    new HelpMenu(this, m_dialogs, m_programName);
 }
 
 void TextWindow::noteRefusal(const QString& note)

@@ -14,7 +14,6 @@
 
 class ByteTextEdit;
 class QDialog;
-class QMenu;
 class QPushButton;
 
 // The window of a program that holds one text in one box: the cipher tool,
@@ -39,10 +38,6 @@ public:
 
     // The program's name, as its icon and its menu entry name it ("Tarvik").
     const QString& programName() const { return m_programName; }
-
-    // The Help menu, last in the menu bar; made on first use, so a program
-    // without help entries shows none.
-    QMenu* helpMenu();
 
 protected:
     TextWindow(const QString& programName, Dialogs& dialogs, FileDialogs fileDialogs, QWidget* parent);
@@ -91,5 +86,4 @@ private:
     ByteTextEdit* m_text = nullptr;
     std::function<QDialog*()> m_makeInformation;
     QDialog* m_information = nullptr;
-    QMenu* m_help = nullptr;
 };
