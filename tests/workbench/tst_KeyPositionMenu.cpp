@@ -101,8 +101,10 @@ void KeyPositionMenuTest::rightAlternativeLockedGivesTheWholeKey_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("length");
-    QTest::newRow("wrong at 40, second likeliest") << 78 << 90;
-    QTest::newRow("wrong at 54, one character") << 598 << 110;
+    // Rows named by their text, not by the position the search gets wrong
+    // today: the test takes the first wrong one, whichever it is.
+    QTest::newRow("90 characters from 78") << 78 << 90;
+    QTest::newRow("110 characters from 598") << 598 << 110;
 }
 
 void KeyPositionMenuTest::rightAlternativeLockedGivesTheWholeKey()
