@@ -51,9 +51,7 @@ void TypedBitStrengthTest::typedTextStaysAsTyped()
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     for (QChar ch : typed)
         QTest::keyClick(window, ch.toLatin1());
-    QTest::qWait(50);
-
-    QCOMPARE(edit->text(), typed);
+    QTRY_COMPARE_WITH_TIMEOUT(edit->text(), typed, WindowHarness::desktopWaitMs);
     QVERIFY(!edit->hasSelectedText());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(m_window->workbench().bitSelection(), typed.toLatin1());

@@ -37,7 +37,6 @@ private:
 void UndoKeysTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_window->windowHandle(), key, modifiers);
-    QTest::qWait(20);
 }
 
 QByteArray UndoKeysTest::shown(const QString& boxName) const
