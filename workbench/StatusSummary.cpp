@@ -31,7 +31,8 @@ QString StatusSummary::fitted(const QList<PositionConfidence>& confidence, const
 {
     m_whole = joined(KeyAnalysis::confidenceSummary(confidence), note);
     m_shown = m_whole;
-    for (qsizetype shown = confidence.size() - KeyConfidence::sureCount(confidence); !fits(m_shown) && shown > 0; --shown)
+    const qsizetype unsure = confidence.size() - KeyConfidence::sureCount(confidence);
+    for (qsizetype shown = unsure; !fits(m_shown) && shown > 0; --shown)
         m_shown = joined(KeyAnalysis::confidenceSummary(confidence, shown - 1), note);
     return m_shown;
 }
