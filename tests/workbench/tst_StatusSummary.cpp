@@ -41,12 +41,14 @@ void StatusSummaryTest::summaryFitsTheBar_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("note");
     QTest::addColumn<bool>("all");
-    QTest::newRow("wide: every position") << 3000 << QString() << true;
-    QTest::newRow("1366: the first and a count") << 1366 << QString() << false;
-    QTest::newRow("960, a note after it") << 960 << QStringLiteral("Flags of other periods are armed.") << false;
-    QTest::newRow("480: the first and a count") << 480 << QString() << false;
+    QTest::addColumn<bool>("countOnly");
+    QTest::newRow("wide: every position") << 3000 << QString() << true << false;
+    QTest::newRow("1366: the first and a count") << 1366 << QString() << false << false;
+    QTest::newRow("960, a note after it") << 960 << QStringLiteral("Flags of other periods are armed.") << false
+                                          << false;
+    QTest::newRow("480: the first and a count") << 480 << QString() << false << false;
     // Just wider than the summary that counts every unsure position.
-    QTest::newRow("narrow: only a count") << 0 << QString() << false;
+    QTest::newRow("narrow: only a count") << 0 << QString() << false << true;
 }
 
 void StatusSummaryTest::summaryFitsTheBar()
@@ -54,6 +56,7 @@ void StatusSummaryTest::summaryFitsTheBar()
     QFETCH(int, width);
     QFETCH(QString, note);
     QFETCH(bool, all);
+    QFETCH(bool, countOnly);
     QMainWindow window;
     QStatusBar* bar = window.statusBar();
     if (width == 0)
@@ -77,7 +80,7 @@ void StatusSummaryTest::summaryFitsTheBar()
     }
     QVERIFY2(QFontMetrics(bar->font()).horizontalAdvance(shown) <= bar->width(), qPrintable(shown));
     QCOMPARE(shown == whole, all);
-    if (width < 480)
+    if (countOnly)
         QCOMPARE(shown, kCountOnly);
     if (!all) {
         const QRegularExpressionMatch counted
