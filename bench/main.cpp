@@ -8,7 +8,8 @@
 //
 // The English of tools/prose/EnglishSources.cpp comes in kinds of writing
 // (dictionary, satire, hacker lore, manuals, licences). For each kind the
-// benchmark builds a model from all the other kinds (and the word list), as
+// benchmark builds a model from all the other kinds (and the word list and
+// English of other kinds, less what quotes any measured kind), as
 // make-english-model builds the committed one, and measures on random
 // passages of the kind left out. Each trial enciphers a passage with a random
 // key of digits 0 to 9 or, as the puzzle maker makes them, 1 to 9 ("0" made
@@ -61,7 +62,7 @@ int main(int argc, char* argv[])
     const QList<EnglishSources::Kind> kinds = EnglishSources::kinds();
     std::vector<CharacterCounts> countsOfKind;
     std::vector<QByteArray> textOfKind;
-    const CharacterCounts words = EnglishSources::countsOf(EnglishSources::wordLists(), &error);
+    const CharacterCounts inEveryModel = EnglishSources::countsInEveryModel(&error);
     for (const EnglishSources::Kind& kind : kinds) {
         QByteArray text;
         for (const QString& path : kind.paths)
@@ -75,7 +76,7 @@ int main(int argc, char* argv[])
     }
     std::printf("Analysis benchmark: %d trials per period and characters per key position, seed %u; "
                 "key search without: %s\n", options.trials, options.seed, qPrintable(partsLeftOut(options.parts)));
-    std::printf("Each kind is measured with a model built from the other kinds and the word list.\n");
+    std::printf("Each kind is measured with a model built from the other kinds, the word list and the other English.\n");
     std::vector<KindFigures> all;
     std::vector<ShapeFigures> shapeFigures;
     std::vector<TogetherFigures> togetherFigures;
@@ -84,7 +85,7 @@ int main(int argc, char* argv[])
     for (int k = 0; k < kinds.size(); ++k) {
         if (!options.kind.isEmpty() && kinds[k].name != options.kind)
             continue;
-        CharacterCounts counts = words;
+        CharacterCounts counts = inEveryModel;
         for (int other = 0; other < kinds.size(); ++other) {
             if (other != k)
                 counts.add(countsOfKind[other]);

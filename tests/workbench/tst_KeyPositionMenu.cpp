@@ -104,7 +104,7 @@ void KeyPositionMenuTest::rightAlternativeLockedGivesTheWholeKey_data()
     // Rows named by their text, not by the position the search gets wrong
     // today: the test takes the first wrong one, whichever it is.
     QTest::newRow("90 characters from 78") << 78 << 90;
-    QTest::newRow("110 characters from 598") << 598 << 110;
+    QTest::newRow("110 characters from 230") << 230 << 110;
 }
 
 void KeyPositionMenuTest::rightAlternativeLockedGivesTheWholeKey()

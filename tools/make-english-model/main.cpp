@@ -49,10 +49,12 @@ int main(int argc, char* argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QString error;
-    QStringList paths = EnglishSources::wordLists();
+    QStringList paths;
     for (const EnglishSources::Kind& kind : EnglishSources::kinds())
         paths += kind.paths;
     CharacterCounts counts = EnglishSources::countsOf(paths, &error);
+    if (error.isEmpty())
+        counts.add(EnglishSources::countsInEveryModel(&error));
     if (!error.isEmpty()) {
         std::fprintf(stderr, "make-english-model: %s\n", qPrintable(error));
         return 1;

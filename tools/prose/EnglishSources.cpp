@@ -5,6 +5,7 @@
 #include "EnglishSources.h"
 
 #include "CodePage.h"
+#include "QuotationFilter.h"
 #include "TypedProse.h"
 
 #include <QCryptographicHash>
@@ -19,10 +20,11 @@ namespace {
 constexpr int wordListLine = 72;
 
 // Runs longer than this many characters are kept when seen at least
-// leastCount times (bench/results.md weighs the model's size against its
-// accuracy).
-constexpr int shortestPruned = 3;
-constexpr std::uint32_t leastCount = 3;
+// leastCount times: every run of up to 5 is kept, of the longest only those
+// seen twice or more (bench/results.md weighs the model's size against its
+// accuracy; tools/model-entropy measures the choice).
+constexpr int shortestPruned = 5;
+constexpr std::uint32_t leastCount = 2;
 
 QByteArray fileBytes(const QString& path, QString* error)
 {
@@ -122,6 +124,47 @@ QStringList wordLists()
     return {QStringLiteral("/usr/share/dict/american-english-huge")};
 }
 
+QStringList otherEnglish()
+{
+    QStringList paths;
+    const QString sayings = QStringLiteral("/usr/share/games/fortunes/");
+    for (const char* name : {"anarchism", "art", "computers", "cookie", "debian", "definitions", "drugs", "education",
+                             "ethnic", "food", "fortunes", "goedel", "humorists", "kids", "knghtbrd", "law", "linux",
+                             "linuxcookie", "literature", "love", "magic", "medicine", "men-women", "miscellaneous",
+                             "news", "paradoxum", "people", "perl", "pets", "platitudes", "politics", "pratchett",
+                             "riddles", "science", "songs-poems", "sports", "startrek", "tao", "translate-me",
+                             "wisdom", "work", "zippy"})
+        paths += sayings + QLatin1String(name);
+    const QString lore = QStringLiteral("/usr/share/crawl/dat/descript/");
+    for (const char* name : {"ability", "backgrounds", "branches", "cards", "clouds", "commands", "features", "gods",
+                             "hints", "items", "monsters", "mutations", "quotes", "skills", "species", "spells",
+                             "status", "tutorial", "unident", "unrand"})
+        paths += lore + QLatin1String(name) + QLatin1String(".txt");
+    return paths;
+}
+
+CharacterCounts countsInEveryModel(QString* error)
+{
+    QList<QByteArray> measured;
+    for (const Kind& kind : kinds()) {
+        for (const QString& path : kind.paths) {
+            measured += read(path, error);
+            if (!error->isEmpty())
+                return {};
+        }
+    }
+    const QuotationFilter filter(measured);
+    measured.clear();
+    CharacterCounts counts = countsOf(wordLists(), error);
+    for (const QString& path : otherEnglish()) {
+        const QByteArray bytes = fileBytes(path, error);
+        if (!error->isEmpty())
+            return {};
+        counts.add(TypedProse::typed(filter.piecesQuotingNone(inCodePage(bytes))));
+    }
+    return counts;
+}
+
 QByteArray read(const QString& path, QString* error)
 {
     const QByteArray bytes = fileBytes(path, error);
@@ -165,7 +208,7 @@ QString commandOutput(const QString& program, const QStringList& arguments)
 
 QByteArray provenance(QString* error)
 {
-    QStringList paths = wordLists();
+    QStringList paths = wordLists() + otherEnglish();
     for (const Kind& kind : kinds())
         paths += kind.paths;
     paths.sort();

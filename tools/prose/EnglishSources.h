@@ -27,6 +27,10 @@ QList<Kind> kinds();
 // Word lists, one word a line: in every model, never measured on.
 QStringList wordLists();
 
+// English of other kinds, collections of short pieces (sayings, a game's
+// lore): in every model, never measured on.
+QStringList otherEnglish();
+
 // The typed text of one source file (gzip-compressed or not, dictionary
 // markup left out, UTF-8 turned into the suite's code page, a word list's
 // words joined by blanks); empty, with the reason in *error, when it cannot
@@ -35,6 +39,12 @@ QByteArray read(const QString& path, QString* error);
 
 // The counts of the typed text of the files, each file counted apart.
 CharacterCounts countsOf(const QStringList& paths, QString* error);
+
+// The counts every model holds besides those of kinds(): the word lists and
+// the other English, less every piece of it that quotes a text of kinds()
+// (sayings quote dictionaries), so that no kind is measured on text its
+// model has seen.
+CharacterCounts countsInEveryModel(QString* error);
 
 // Leaves out the rare long runs, as the model the programs carry does.
 void pruneForModel(CharacterCounts& counts);
