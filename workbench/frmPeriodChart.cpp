@@ -65,8 +65,7 @@ void replaceValues(QBarSet* set, const QList<qreal>& values)
         set->replace(i, values[i]);
 }
 
-// Bar i stands at i, for period i + 1; the labels name every fifth period
-// and the ends, since 57 labels do not fit side by side.
+// Bar i stands at i, for period i + 1.
 QCategoryAxis* createPeriodAxis()
 {
     auto* axis = new QCategoryAxis;
@@ -75,13 +74,28 @@ QCategoryAxis* createPeriodAxis()
     axis->setStartValue(-0.5);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setGridLineVisible(false);
-    QList<int> labelled{1};
-    for (int period = 5; period < DigitKey::kLongestPeriod; period += 5)
-        labelled << period;
-    labelled << DigitKey::kLongestPeriod;
-    for (int period : labelled)
-        axis->append(QString::number(period), period - 1);
     return axis;
+}
+
+// The labels name every fifth period and the ends, since 57 labels do not
+// fit side by side; where bars are too narrow for 55 and 57 to stand apart,
+// 55 is left out.
+void labelPeriods(QCategoryAxis* axis, qreal barWidth)
+{
+    const QFontMetricsF metrics(axis->labelsFont());
+    const int last = DigitKey::kLongestPeriod;
+    const int lastFifth = last / 5 * 5;
+    const bool nearLast = (last - lastFifth) * barWidth < metrics.horizontalAdvance(QStringLiteral("55")) + 6;
+    QStringList labels{QStringLiteral("1")};
+    for (int period = 5; period < last && !(period == lastFifth && nearLast); period += 5)
+        labels << QString::number(period);
+    labels << QString::number(last);
+    if (axis->categoriesLabels() == labels)
+        return;
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    for (const QString& label : labels)
+        axis->append(label, label.toInt() - 1);
 }
 
 QTreeWidgetItem* createRow(const PeriodScore& score)
@@ -152,9 +166,10 @@ void frmPeriodChart::createChart()
     m_chart->addSeries(m_series);
     m_chart->legend()->setAlignment(Qt::AlignBottom);
 
-    QCategoryAxis* periodAxis = createPeriodAxis();
-    m_chart->addAxis(periodAxis, Qt::AlignBottom);
-    m_series->attachAxis(periodAxis);
+    m_periodAxis = createPeriodAxis();
+    labelPeriods(m_periodAxis, kUsualSize.width() / DigitKey::kLongestPeriod);
+    m_chart->addAxis(m_periodAxis, Qt::AlignBottom);
+    m_series->attachAxis(m_periodAxis);
 
     m_scoreAxis = new QValueAxis;
     m_scoreAxis->setTitleText(QStringLiteral("Bits per character"));
@@ -203,7 +218,10 @@ void frmPeriodChart::connectControls()
         markSelectedBar();
         placeBarNumbers();
     });
-    connect(m_chart, &QChart::plotAreaChanged, this, &frmPeriodChart::placeBarNumbers);
+    connect(m_chart, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        labelPeriods(m_periodAxis, plot.width() / DigitKey::kLongestPeriod);
+        placeBarNumbers();
+    });
     connect(m_periods, &QTreeWidget::itemActivated, this, &frmPeriodChart::usePeriod);
     connect(m_use, &QPushButton::clicked, this, &frmPeriodChart::usePeriod);
 }

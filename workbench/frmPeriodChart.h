@@ -12,6 +12,7 @@
 #include <memory>
 
 class QBarSet;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QStackedBarSeries;
@@ -78,6 +79,7 @@ private:
     QStackedBarSeries* m_series = nullptr;
     std::unique_ptr<BarNumbers> m_barNumbers;
     QValueAxis* m_scoreAxis = nullptr;
+    QCategoryAxis* m_periodAxis = nullptr;
     QTreeWidget* m_periods = nullptr;
     QPushButton* m_use = nullptr;
 };

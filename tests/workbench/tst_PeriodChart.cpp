@@ -5,6 +5,7 @@
 #include "PeriodScore.h"
 #include "frmPeriodChart.h"
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -20,6 +21,8 @@ class PeriodChartTest : public QObject {
 private slots:
     void barNumbersStandApart_data();
     void barNumbersStandApart();
+    void periodLabelsStandApart_data();
+    void periodLabelsStandApart();
 };
 
 void PeriodChartTest::barNumbersStandApart_data()
@@ -72,6 +75,45 @@ void PeriodChartTest::barNumbersStandApart()
         for (qsizetype k = i + 1; k < numbers.size(); ++k)
             QVERIFY2(!numbers[i].intersects(numbers[k]),
                      qPrintable(QStringLiteral("numbers %1 and %2 overlap").arg(i).arg(k)));
+    }
+}
+
+void PeriodChartTest::periodLabelsStandApart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("labels");
+    QTest::newRow("smallest") << QSize() << 0;
+    QTest::newRow("1200x640: every fifth and the ends") << QSize(1200, 640) << 13;
+}
+
+// The period axis's numbers do not run together, however narrow the bars.
+void PeriodChartTest::periodLabelsStandApart()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, labels);
+    frmPeriodChart chart;
+    chart.showRanking({PeriodScore{57, 0, 3.0}, PeriodScore{1, 0, 2.0}}, QString());
+    chart.resize(size.isValid() ? size : chart.minimumSizeHint());
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    auto* view = chart.findChild<QChartView*>(QStringLiteral("chtPeriods"));
+    QVERIFY(view);
+    const auto horizontal = view->chart()->axes(Qt::Horizontal);
+    auto* periods = horizontal.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(horizontal.first());
+    QVERIFY(periods);
+    QAbstractSeries* series = view->chart()->series().value(0);
+    const QFontMetricsF metrics(periods->labelsFont());
+    const QStringList shown = periods->categoriesLabels();
+    if (labels > 0)
+        QCOMPARE(shown.size(), labels);
+    for (qsizetype i = 1; i < shown.size(); ++i) {
+        const qreal left = view->chart()->mapToPosition(QPointF(periods->endValue(shown[i - 1]), 0), series).x();
+        const qreal right = view->chart()->mapToPosition(QPointF(periods->endValue(shown[i]), 0), series).x();
+        const qreal room = (metrics.horizontalAdvance(shown[i - 1]) + metrics.horizontalAdvance(shown[i])) / 2;
+        QVERIFY2(right - left > room, qPrintable(QStringLiteral("%1 and %2: %3 px apart, %4 px wide")
+                                                     .arg(shown[i - 1], shown[i])
+                                                     .arg(right - left)
+                                                     .arg(room)));
     }
 }
 
