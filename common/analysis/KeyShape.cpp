@@ -18,9 +18,19 @@ KeyShape::KeyShape(int period)
         m_unknownOf[position] = position;
 }
 
+// Where every position past the half repeats one of the half (a doubled
+// key is never cut shorter than its half), the half's positions are the
+// unknowns, numbered as tie() would number them; built at once, since the
+// period ranking and Suggest Shifts build one for every half length.
 KeyShape KeyShape::doubled(int period, int halfLength)
 {
     KeyShape shape(period);
+    if (halfLength < period && 2 * halfLength >= period) {
+        for (int position = halfLength; position < period; ++position)
+            shape.m_unknownOf[position] = DoubledKey::sourceOf(position, halfLength);
+        shape.m_fixedShift.assign(std::size_t(halfLength), -1);
+        return shape;
+    }
     for (int position = halfLength; position < period; ++position)
         shape.tie(position, DoubledKey::sourceOf(position, halfLength));
     return shape;
