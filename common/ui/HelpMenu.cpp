@@ -6,32 +6,19 @@
 
 #include "DialogEntry.h"
 #include "Dialogs.h"
+#include "WindowMenu.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-
-namespace {
-
-QMenu* helpMenu(QMainWindow* window)
-{
-    if (auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuHelp")))
-        return menu;
-    auto* menu = window->menuBar()->addMenu(QStringLiteral("&Help"));
-    menu->setObjectName(QStringLiteral("mnuHelp"));
-    return menu;
-}
-
-}
 
 HelpMenu::HelpMenu(QMainWindow* window, Dialogs& dialogs, const QString& program)
     : QObject(window), m_window(window), m_dialogs(dialogs), m_program(ProgramHelp::of(program))
 {
-    QMenu* menu = helpMenu(window);
+    QMenu* menu = windowMenu(window, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     QAction* handbook = menu->addAction(QStringLiteral("&Handbook"));
     handbook->setObjectName(QStringLiteral("mnuHandbook"));
     handbook->setShortcut(QKeySequence::HelpContents);

@@ -5,30 +5,17 @@
 #include "PrintMenu.h"
 
 #include "DialogEntry.h"
+#include "WindowMenu.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
-
-namespace {
-
-QMenu* fileMenu(QMainWindow* window)
-{
-    if (auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuFile")))
-        return menu;
-    auto* menu = window->menuBar()->addMenu(QStringLiteral("&File"));
-    menu->setObjectName(QStringLiteral("mnuFile"));
-    return menu;
-}
-
-}
 
 PrintMenu::PrintMenu(QMainWindow* window, Dialogs& dialogs, LinePrinter& printer, ListingCommands::Listing listing,
                      const QString& pdfName)
     : QObject(window), m_commands(dialogs, printer, std::move(listing), pdfName)
 {
-    QMenu* menu = fileMenu(window);
+    QMenu* menu = windowMenu(window, QStringLiteral("mnuFile"), QStringLiteral("&File"));
     menu->addSeparator();
     m_preview = menu->addAction(QStringLiteral("Print Pre&view..."));
     m_preview->setObjectName(QStringLiteral("mnuPrintPreview"));

@@ -4,15 +4,13 @@
 
 #include "AnalysisMenuEntry.h"
 #include "ControlNames.h"
-#include "DigitKey.h"
 #include "EnglishPassage.h"
-#include "Records.h"
+#include "PiKeyMessage.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "WindowTest.h"
 #include "frmVexlore.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSizeGrip>
@@ -35,8 +33,6 @@ private slots:
 
 namespace {
 
-const QByteArray kKey = "314159265358979323846264338327950288419716939937510582097";
-
 // The room the bar draws its message in: its width less the margins it
 // keeps at both ends and the size grip.
 int messageRoom(QStatusBar* bar)
@@ -51,11 +47,7 @@ void ConfidenceSummaryTest::summaryFitsTheBar()
 {
     // About one character per key position: many positions stay unsure.
     const QByteArray plain = englishPassage().left(64);
-    m_dialogs->fileAnswers << m_folder->write("message.txt", Records::encode(TextRecord{
-                                                  DigitKey::encipher(plain, DigitKey::shiftValues(kKey)).text}));
-    click(QStringLiteral("cmdLoad"));
-    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(int(kKey.size()) - 1);
-    m_window->tickTimer();
+    PiKeyMessage::load(*m_window, *m_dialogs, *m_folder, PiKeyMessage::enciphered(plain));
     QVERIFY(AnalysisMenuEntry::run(*m_window, QStringLiteral("Suggest Shifts")));
 
     QStatusBar* bar = m_window->statusBar();
@@ -74,7 +66,7 @@ void ConfidenceSummaryTest::summaryFitsTheBar()
     // The bar names the first unsure positions and counts the rest; the
     // whole list names every counter that reads as unsure.
     QList<int> unsure;
-    for (int position = 1; position <= kKey.size(); ++position) {
+    for (int position = 1; position <= PiKeyMessage::kKey.size(); ++position) {
         if (control<QLabel>(ControlNames::counterName(position))->accessibleDescription().contains(u"unsure"))
             unsure << position;
     }

@@ -5,16 +5,14 @@
 #include "AnalysisMenuEntry.h"
 #include "ByteLineEdit.h"
 #include "ControlNames.h"
-#include "DigitKey.h"
 #include "EnglishPassage.h"
-#include "Records.h"
+#include "PiKeyMessage.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "WindowTest.h"
 #include "frmVexlore.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -36,12 +34,6 @@ private:
     QMenu* openMenu(int slot, Qt::Key key, Qt::KeyboardModifiers modifiers);
     bool chooseWithKeys(QMenu* menu, const QString& entry);
 };
-
-namespace {
-
-const QByteArray kKey = "314159265358979323846264338327950288419716939937510582097";
-
-}
 
 QMenu* KeyPositionKeysTest::openMenu(int slot, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
@@ -81,19 +73,13 @@ void KeyPositionKeysTest::menuWorksFromTheKeyboard()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     const QByteArray plain = englishPassage().mid(78, 90);
-    m_dialogs->fileAnswers << m_folder->write("message.txt", Records::encode(TextRecord{
-                                                  DigitKey::encipher(plain, DigitKey::shiftValues(kKey)).text}));
-    click(QStringLiteral("cmdLoad"));
-    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(int(kKey.size()) - 1);
-    m_window->tickTimer();
+    PiKeyMessage::load(*m_window, *m_dialogs, *m_folder, PiKeyMessage::enciphered(plain));
     QVERIFY(AnalysisMenuEntry::run(*m_window, QStringLiteral("Suggest Shifts")));
     // The first position the suggestion got wrong.
-    int position = 1;
-    while (position <= kKey.size()
-           && m_window->workbench().counter(position) == -DigitKey::shiftValue(kKey[position - 1]))
-        ++position;
-    QVERIFY2(position <= kKey.size(), "the suggestion has no wrong position to choose a shift for");
-    const int right = DigitKey::shiftValue(kKey[position - 1]);
+    const QList<int> wrong = PiKeyMessage::wrongPositions(m_window->workbench());
+    QVERIFY2(!wrong.isEmpty(), "the suggestion has no wrong position to choose a shift for");
+    const int position = wrong.first();
+    const int right = PiKeyMessage::rightShift(position);
 
     QMenu* menu = openMenu(position, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(menu);

@@ -9,7 +9,7 @@
 #include "CounterLabel.h"
 #include "DigitKey.h"
 #include "EnglishPassage.h"
-#include "Records.h"
+#include "PiKeyMessage.h"
 #include "ScriptedDialogs.h"
 #include "SlotRow.h"
 #include "TempFolder.h"
@@ -17,7 +17,6 @@
 #include "WindowTest.h"
 #include "frmVexlore.h"
 
-#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
@@ -44,29 +43,15 @@ private:
     }
 };
 
-namespace {
-
-const QByteArray kKey = "314159265358979323846264338327950288419716939937510582097";
-
-}
-
 // At a character and a half per key position the suggestion has wrong
 // positions (54 and 56 here); each shows as unsure, until its counter moves.
 void ConfidenceMarksTest::wrongPositionsShowAsUnsure()
 {
     const QByteArray plain = englishPassage().left(86);
-    m_dialogs->fileAnswers << m_folder->write("short.txt", Records::encode(TextRecord{
-                                                  DigitKey::encipher(plain, DigitKey::shiftValues(kKey)).text}));
-    click(QStringLiteral("cmdLoad"));
-    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(int(kKey.size()) - 1);
-    m_window->tickTimer();
+    PiKeyMessage::load(*m_window, *m_dialogs, *m_folder, PiKeyMessage::enciphered(plain));
     QVERIFY(AnalysisMenuEntry::run(*m_window, QStringLiteral("Suggest Shifts")));
 
-    QList<int> wrong;
-    for (int position = 1; position <= kKey.size(); ++position) {
-        if (m_window->workbench().counter(position) != -DigitKey::shiftValue(kKey[position - 1]))
-            wrong << position;
-    }
+    const QList<int> wrong = PiKeyMessage::wrongPositions(m_window->workbench());
     QVERIFY(!wrong.isEmpty());
     QVERIFY2(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Suggested key: ")),
              qPrintable(m_window->statusBar()->currentMessage()));
@@ -90,8 +75,7 @@ void ConfidenceMarksTest::wrongPositionsShowAsUnsure()
     QVERIFY(counter(first)->accessibleDescription().contains(QStringLiteral("unsure")));
 
     // A new message drops the marks.
-    m_dialogs->fileAnswers << m_folder->write("other.txt", Records::encode(TextRecord{"another message"}));
-    click(QStringLiteral("cmdLoad"));
+    PiKeyMessage::load(*m_window, *m_dialogs, *m_folder, "another message");
     QCOMPARE(counter(first)->accessibleDescription(), QStringLiteral("Shift counter %1").arg(first));
 }
 

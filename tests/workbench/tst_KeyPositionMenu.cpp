@@ -5,16 +5,14 @@
 #include "AnalysisMenuEntry.h"
 #include "ByteLineEdit.h"
 #include "ControlNames.h"
-#include "DigitKey.h"
 #include "EnglishPassage.h"
-#include "Records.h"
+#include "PiKeyMessage.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "WindowTest.h"
 #include "frmVexlore.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -42,31 +40,18 @@ private:
 
 namespace {
 
-const QByteArray kKey = "314159265358979323846264338327950288419716939937510582097";
-
-int rightShift(int position)
-{
-    return DigitKey::shiftValue(kKey[position - 1]);
-}
+using PiKeyMessage::rightShift;
 
 }
 
 void KeyPositionMenuTest::loadMessage(const QByteArray& message)
 {
-    m_dialogs->fileAnswers << m_folder->write("message.txt", Records::encode(TextRecord{message}));
-    click(QStringLiteral("cmdLoad"));
-    control<QComboBox>(QStringLiteral("cboBits"))->setCurrentIndex(int(kKey.size()) - 1);
-    m_window->tickTimer();
+    PiKeyMessage::load(*m_window, *m_dialogs, *m_folder, message);
 }
 
 QList<int> KeyPositionMenuTest::wrongPositions() const
 {
-    QList<int> wrong;
-    for (int position = 1; position <= kKey.size(); ++position) {
-        if (m_window->workbench().counter(position) != -rightShift(position))
-            wrong << position;
-    }
-    return wrong;
+    return PiKeyMessage::wrongPositions(m_window->workbench());
 }
 
 // From the keyboard: the focus on the slot, then Analysis > Alternatives....
@@ -111,7 +96,7 @@ void KeyPositionMenuTest::rightAlternativeLockedGivesTheWholeKey()
 {
     QFETCH(int, offset);
     QFETCH(int, length);
-    loadMessage(DigitKey::encipher(englishPassage().mid(offset, length), DigitKey::shiftValues(kKey)).text);
+    loadMessage(PiKeyMessage::enciphered(englishPassage().mid(offset, length)));
     QList<WorkbenchState> states{m_window->workbench().snapshot()};
     QVERIFY(AnalysisMenuEntry::run(*m_window, QStringLiteral("Suggest Shifts")));
     states << m_window->workbench().snapshot();
