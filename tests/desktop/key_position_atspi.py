@@ -99,9 +99,15 @@ class Window:
         return menu, entries
 
     def choose(self, menu, entry):
+        name = entry.name
         press(entry)
-        wait_for(f'the menu closed after "{entry.name}"',
-                 lambda: None if menu.getState().contains(pyatspi.STATE_SHOWING) else True)
+
+        def closed():
+            try:
+                return None if menu.getState().contains(pyatspi.STATE_SHOWING) else True
+            except Exception:  # the menu is gone from the bus, deleted once closed
+                return True
+        wait_for(f'the menu closed after "{name}"', closed)
 
 
 def shift_f10():
