@@ -54,13 +54,25 @@ bool findsPeriod(Bench& bench, const QByteArray& cipher, int period, int steps, 
     return !ranking.isEmpty() && ranking.first().period == period && ranking.first().decodeSteps == steps;
 }
 
-bool findsKey(Bench& bench, const QByteArray& cipher, const QList<int>& key, double* ms)
+bool findsKey(Bench& bench, const QByteArray& cipher, const QList<int>& key, double* ms, QList<int>* answer = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
     const QList<int> shifts = bench.suggester.suggest(cipher, int(key.size()));
     *ms = msSince(timer);
+    if (answer)
+        *answer = shifts;
     return shifts == key;
+}
+
+// Whether the model reads the text better under the right key than under
+// the answer, every digit free: then the search fell short, not the model.
+bool searchMissed(const Bench& bench, const QByteArray& cipher, const QList<int>& key, const QList<int>& answer)
+{
+    if (answer.size() != key.size())
+        return false;
+    KeyRefiner refiner(bench.model, cipher, KeyShape(int(key.size())));
+    return refiner.score(key) > refiner.score(answer);
 }
 
 Digits digitsOfTrial(int trial)
@@ -110,13 +122,18 @@ void runCribTrials(Bench& bench, const Options& options, KindFigures& figures)
                 const QList<CribPlace> places = bench.placer.place(cipher, plain.mid(at, cribLength), {period}, 1);
                 const double ms = msSince(timer);
                 const double processor = processorMs() - start;
-                if (perPosition == 1)
+                if (perPosition == 1) {
                     figures.cribPlace.add(!places.isEmpty() && places.first().position == at, ms, processor);
-                else
-                    figures.cribKey.add(!places.isEmpty() && places.first().shifts == key, ms, processor);
+                    continue;
+                }
+                const bool found = !places.isEmpty() && places.first().shifts == key;
+                figures.cribKey.add(found, ms, processor);
+                if (!found && !places.isEmpty())
+                    figures.cribKey.searchMisses += searchMissed(bench, cipher, key, places.first().shifts);
             }
         }
-    }
+    }    std::fprintf(stderr, "%s: %d of the crib keys' misses are the search's\n", qPrintable(figures.kind),
+                 figures.cribKey.searchMisses);
 }
 
 // Doubled keys as the cipher tool makes them: random digits followed by
@@ -133,15 +150,19 @@ void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures
             const QByteArray cipher = Bench::encipher(bench.passage(2 * key.size()), key);
             double ms = 0;
             const double start = processorMs();
-            const bool found = findsKey(bench, cipher, key, &ms);
+            QList<int> answer;
+            const bool found = findsKey(bench, cipher, key, &ms, &answer);
             figures.doubled.add(found, ms, processorMs() - start);
+            if (!found)
+                figures.doubled.searchMisses += searchMissed(bench, cipher, key, answer);
             if (2 * half > longestPeriod)
                 figures.doubledCut.add(found, ms);
             const QByteArray longer = Bench::encipher(bench.passage(std::max(2 * key.size(), shortestPeriodText)), key);
             const bool periodFound = findsPeriod(bench, longer, smallestPeriod(key), 0, &ms);
             figures.doubledPeriod.add(periodFound, ms);
         }
-    }
+    }    std::fprintf(stderr, "%s: %d of the doubled keys' misses are the search's\n", qPrintable(figures.kind),
+                 figures.doubled.searchMisses);
 }
 
 void printRiffles(Bench& bench, const Options& options)
@@ -278,10 +299,8 @@ Tally keysOnly(Bench& bench, const Options& options, int perPosition, const Shif
             const bool found = got == key;
             ms = msSince(timer);
             tally.add(found, ms);
-            if (!found) {
-                KeyRefiner refiner(bench.model, cipher, KeyShape(period));
-                tally.searchMisses += refiner.score(key) > refiner.score(got) ? 1 : 0;
-            }
+            if (!found)
+                tally.searchMisses += searchMissed(bench, cipher, key, got);
         }
     }
     return tally;
