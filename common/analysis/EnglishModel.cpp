@@ -251,16 +251,21 @@ float EnglishModel::after(const int* history, int historyLength, int code) const
     if (code < 0 || code > 255)
         return impossible;
     int usable = historyLength < longestHistory ? historyLength : longestHistory;
-    double caseScore = 0;
-    if (isLetter(code)) {
-        const int before = usable > 0 ? history[-1] : ' ';
-        caseScore = m_capitalScores[before >= 0 && before <= 255 ? caseClass(before) : 2][code >= 'a' ? 1 : 0];
-    }
     // Only the codes after the last one outside 0 to 255 make a context.
     int run[longestHistory];
     int length = 0;
     while (length < usable && history[-1 - length] >= 0 && history[-1 - length] <= 255)
         ++length;
+    // The smoothed runs' shorter lengths count how many different codes came
+    // before a run, not how often it was seen: right where a longer context
+    // knows too little, wrong for the first codes of a text, which have no
+    // longer context. Those are read from the dense tables' counts.
+    if (length <= longestDenseHistory) {
+        if (length == 0)
+            return single(code);
+        return length == 1 ? next(history[-1], code) : triple(history[-2], history[-1], code);
+    }
+    const double caseScore = isLetter(code) ? m_capitalScores[caseClass(history[-1])][code >= 'a' ? 1 : 0] : 0.0;
     for (int k = 0; k < length; ++k)
         run[k] = folded(history[k - length]);
     return float(std::log(m_foldedRuns.share(run + length, length, folded(code))) + caseScore);

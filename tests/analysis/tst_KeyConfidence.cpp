@@ -35,9 +35,9 @@ const EnglishModel& model()
     return EnglishModel::standard();
 }
 
-// 28 characters under a key of 16 digits: Suggest Shifts gets the last
-// three positions wrong, and locking the first of them mends the rest.
-const QByteArray shortPlain = "ple of the valley moved thei";
+// 24 characters under a key of 16 digits: Suggest Shifts gets three
+// positions wrong, and locking the first of them mends the rest.
+const QByteArray shortPlain = "the valley moved their\r\n";
 const QByteArray shortKey = "3129842765112398";
 
 using Locks = QList<QPair<int, int>>; // positions from 0 and their shifts

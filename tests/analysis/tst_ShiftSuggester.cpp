@@ -100,6 +100,9 @@ QList<int> doubledKey(const QByteArray& digits)
 
 // 1 character per key position of the doubled key: too few for the key of
 // free digits, enough for the mirrored one with its half as many unknowns.
+// The text starts at the passage's second word: a doubled key cut at the
+// period leaves its first positions untied, and there the first letters of
+// a text, read with hardly anything before them, could go either way.
 void ShiftSuggesterTest::mirroredSearchFindsWhatTheFreeOneMisses_data()
 {
     QTest::addColumn<QByteArray>("digits");
@@ -112,7 +115,7 @@ void ShiftSuggesterTest::mirroredSearchFindsWhatTheFreeOneMisses()
     QFETCH(QByteArray, digits);
     const QList<int> shifts = doubledKey(digits);
     const int period = int(shifts.size());
-    const QByteArray cipher = DigitKey::encipher(englishPassage().left(period), shifts).text;
+    const QByteArray cipher = DigitKey::encipher(englishPassage().mid(5, period), shifts).text;
     const EnglishModel& model = EnglishModel::standard();
     const SearchLimits unlimited;
     KeySearchParts freeOnly;
