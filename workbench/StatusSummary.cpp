@@ -34,6 +34,10 @@ QString StatusSummary::fitted(const QList<PositionConfidence>& confidence, const
     const qsizetype unsure = confidence.size() - KeyConfidence::sureCount(confidence);
     for (qsizetype shown = unsure; !fits(m_shown) && shown > 0; --shown)
         m_shown = joined(KeyAnalysis::confidenceSummary(confidence, shown - 1), note);
+    // The bar tells of no change when it is shown the text it shows already,
+    // while the whole list behind it may differ.
+    if (m_bar.currentMessage() == m_shown)
+        messageChanged(m_shown);
     return m_shown;
 }
 

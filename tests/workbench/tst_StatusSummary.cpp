@@ -90,6 +90,18 @@ void StatusSummaryTest::summaryFitsTheBar()
         QCOMPARE(shown.count(u'#') + rest, 19);
     }
 
+    // A summary that reads the same in the bar but lists other positions
+    // behind it: the bar's text stays, its whole list follows.
+    if (!all) {
+        QList<PositionConfidence> other = confidence();
+        other[54].probability = 0.99;
+        other[55].probability = 0.4;
+        QCOMPARE(summary.fitted(other, note), shown);
+        bar->showMessage(shown);
+        QVERIFY2(bar->toolTip().contains(QStringLiteral("#56 (40%)")), qPrintable(bar->toolTip()));
+        QVERIFY(!bar->toolTip().contains(QStringLiteral("#55 (")));
+    }
+
     // Another note clears them.
     bar->showMessage(QStringLiteral("Something else."));
     QCOMPARE(bar->toolTip(), QString());
