@@ -4,13 +4,14 @@
 
 #include "ShapeTrials.h"
 
+#include "CipherPadding.h"
+
 #include <QElapsedTimer>
 
 #include <cstdio>
 
 namespace {
 
-constexpr qsizetype paddedLength = 64;
 const qsizetype plainLengths[] = {20, 31, 42, 53, 63};
 constexpr int longRuns = 10;
 constexpr qsizetype longLength = 65535;
@@ -64,7 +65,7 @@ void runPaddedTrials(Bench& bench, ShapeFigures& figures)
 {
     for (int period = 4; period <= 16; ++period) {
         for (qsizetype length : plainLengths) {
-            const QByteArray plain = bench.passage(length) + QByteArray(paddedLength - length, '.');
+            const QByteArray plain = CipherPadding::padded(bench.passage(length));
             const QList<int> key = keyOfPeriod(bench, period);
             measure(bench, Bench::encipher(plain, key), key, figures.paddedKey, figures.paddedPeriod);
         }

@@ -4,6 +4,7 @@
 
 #include "CipherTool.h"
 
+#include "CipherPadding.h"
 #include "CodePage.h"
 #include "DigitKey.h"
 #include "DoubledKey.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr char kPadding = '.';
 constexpr char kHighestKeyCharacter = '9';
 
 constexpr qsizetype kLineLength = 120;
@@ -68,9 +68,8 @@ QString CipherTool::decipher(const QByteArray& key)
 QString CipherTool::run(const QByteArray& key, Direction direction)
 {
     const bool enciphering = direction == Direction::Encipher;
-    QByteArray text = m_text;
-    if (enciphering && text.size() < kPaddedLength)
-        text.append(kPaddedLength - text.size(), kPadding);
+    // Cipher pads a shorter text with dots.
+    const QByteArray text = enciphering ? CipherPadding::padded(m_text) : m_text;
     const QList<int> shifts = DigitKey::shiftValues(key);
     const DigitKey::Outcome outcome = enciphering ? DigitKey::encipher(text, shifts) : DigitKey::decipher(text, shifts);
     if (!outcome.ok())

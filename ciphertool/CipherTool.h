@@ -18,9 +18,6 @@ class LinePrinter;
 // (KeyPrompt) and hands it over.
 class CipherTool {
 public:
-    // Cipher pads a shorter text with dots up to this length.
-    static constexpr qsizetype kPaddedLength = 64;
-
     static const QString& cipherPrompt();
     static const QString& decipherPrompt();
 

@@ -127,9 +127,4 @@ constexpr double sureProbability = 0.9;
 // under the longest period to end by itself, with room to spare.
 constexpr qint64 defaultWork = 40'000'000;
 
-// The cipher tool pads a plain text shorter than this with dots before
-// enciphering; such a message is this long.
-constexpr qsizetype paddedLength = 64;
-constexpr char paddingCharacter = '.';
-
 }

@@ -4,13 +4,11 @@
 
 #include "PaddingShape.h"
 
+#include "CipherPadding.h"
 #include "DigitKey.h"
-#include "KeySearchTuning.h"
 
 #include <algorithm>
 #include <vector>
-
-using namespace KeySearchTuning;
 
 namespace {
 
@@ -20,7 +18,7 @@ constexpr int leastDots = 4;
 
 PaddingShape PaddingShape::of(QByteArrayView cipherText, int period)
 {
-    if (cipherText.size() != paddedLength || period < 1)
+    if (cipherText.size() != CipherPadding::length || period < 1)
         return {};
     std::vector<int> lowest(period, 255);
     for (qsizetype i = 0; i < cipherText.size(); ++i)
@@ -29,7 +27,7 @@ PaddingShape PaddingShape::of(QByteArrayView cipherText, int period)
     // At least one character of the plain text is not padding.
     for (qsizetype i = cipherText.size() - 1; i >= 1; --i) {
         const int position = int(i % period);
-        const int shift = int(uchar(cipherText[i])) - int(uchar(paddingCharacter));
+        const int shift = int(uchar(cipherText[i])) - int(uchar(CipherPadding::character));
         if (shift < 0 || shift >= DigitKey::kShiftCount || shift > lowest[position]
             || !padding.shape.fix(position, shift))
             break;

@@ -4,6 +4,7 @@
 
 #include "AnalysisMenuEntry.h"
 #include "ByteText.h"
+#include "CipherPadding.h"
 #include "CipherTool.h"
 #include "Records.h"
 #include "RecordingPrinter.h"
@@ -117,8 +118,8 @@ void AnalysisEndToEndTest::paddedMessageIsBroken()
     CipherTool tool;
     tool.editText(plain);
     QCOMPARE(tool.cipher(key), QString());
-    QCOMPARE(tool.text().size(), CipherTool::kPaddedLength);
-    const QByteArray padded = plain + QByteArray(CipherTool::kPaddedLength - plain.size(), '.');
+    QCOMPARE(tool.text().size(), CipherPadding::length);
+    const QByteArray padded = CipherPadding::padded(plain);
 
     WindowHarness harness(QStringLiteral("vexlab"));
     frmVexlore& window = harness.windowAs<frmVexlore>();
