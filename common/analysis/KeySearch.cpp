@@ -24,23 +24,26 @@ KeySearch::KeySearch(const EnglishModel& model, QByteArrayView text, KeySearchPa
 {
 }
 
+QList<int> KeySearch::freeRingKey(int period) const
+{
+    return RingSearch(m_model, m_text, KeyShape(period), candidateMarginFor(m_text.size(), period), 2).best().key;
+}
+
 QList<QList<int>> KeySearch::freeStarts(int period) const
 {
-    const KeyShape free(period);
-    const float margin = candidateMarginFor(m_text.size(), period);
     QList<QList<int>> starts;
     if (period >= 3)
-        starts << RingSearch(m_model, m_text, free, margin, 2).best().key;
+        starts << freeRingKey(period);
     if (m_text.size() < beamBelowPerPosition * period)
-        starts += beamStarts(period);
+        starts += beamStarts(KeyShape(period));
     return starts;
 }
 
 // The beam's keys, with the share of the work of one refinement.
-QList<QList<int>> KeySearch::beamStarts(int period) const
+QList<QList<int>> KeySearch::beamStarts(const KeyShape& shape) const
 {
     const qint64 share = m_limits.characters < 0 ? SearchLimits::unlimited : m_limits.characters / (beamKeys + 1);
-    return KeyBeam(m_model, m_text, period).best(beamWidth, beamKeys, WorkBudget(share, m_limits.cancel));
+    return KeyBeam(m_model, m_text, shape).best(beamWidth, beamKeys, WorkBudget(share, m_limits.cancel));
 }
 
 KeySearch::Key KeySearch::best(const KeyShape& shape, const QList<QList<int>>& furtherStarts) const
@@ -54,9 +57,14 @@ KeySearch::Key KeySearch::best(const KeyShape& shape, const QList<QList<int>>& f
     if (plan.pairRing)
         starts << RingSearch(m_model, m_text, shape, margin, 1).best().key;
     if (plan.beam)
-        starts += beamStarts(shape.period());
-    if (plan.freeStarts)
-        starts += freeStarts(shape.period());
+        starts += beamStarts(shape);
+    if (plan.freeStarts) {
+        // The free key's exact search, and the beam kept to the fixed shifts.
+        if (shape.period() >= 3)
+            starts << freeRingKey(shape.period());
+        if (m_text.size() < beamBelowPerPosition * shape.period())
+            starts += beamStarts(shape);
+    }
     return bestOf(shape, starts + furtherStarts);
 }
 

@@ -34,9 +34,10 @@ public:
     // starts given (each made to fit the shape).
     Key best(const KeyShape& shape, const QList<QList<int>>& furtherStarts = {}) const;
 
-    // The keys of free digits that the plan starts from besides its exact
-    // search for shapes with fixed unknowns: the exact search with two
-    // characters of context and, on short texts, the beam.
+    // Keys of free digits to start from for shapes with fixed unknowns of
+    // one period, shared by many such shapes: the exact search with two
+    // characters of context and, on short texts, the beam. best() itself
+    // runs the beam kept to the shape's fixed shifts instead.
     QList<QList<int>> freeStarts(int period) const;
 
     // Refines each start (made to fit the shape) unless the text settles
@@ -44,7 +45,8 @@ public:
     Key bestOf(const KeyShape& shape, const QList<QList<int>>& starts) const;
 
 private:
-    QList<QList<int>> beamStarts(int period) const;
+    QList<int> freeRingKey(int period) const;
+    QList<QList<int>> beamStarts(const KeyShape& shape) const;
 
     const EnglishModel& m_model;
     QByteArrayView m_text;

@@ -20,6 +20,7 @@ class KeyConfidenceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void wrongPositionIsUnsureAndItsLockMendsTheKey_data();
     void wrongPositionIsUnsureAndItsLockMendsTheKey();
     void settledTextIsSureEverywhere();
     void locksAreKept_data();
@@ -44,10 +45,23 @@ using Locks = QList<QPair<int, int>>; // positions from 0 and their shifts
 
 }
 
+void KeyConfidenceTest::wrongPositionIsUnsureAndItsLockMendsTheKey_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("digits");
+    QTest::newRow("24 characters, 16 digits") << shortPlain << shortKey;
+    // Four positions wrong near the end; the lock on the first of them
+    // mends the other three only when every start of the search keeps it.
+    QTest::newRow("86 characters, 57 digits") << englishPassage().mid(533, 86)
+                                              << QByteArray("314159265358979323846264338327950288419716939937510582097");
+}
+
 void KeyConfidenceTest::wrongPositionIsUnsureAndItsLockMendsTheKey()
 {
-    const QList<int> key = DigitKey::shiftValues(shortKey);
-    const QByteArray cipher = DigitKey::encipher(shortPlain, key).text;
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, digits);
+    const QList<int> key = DigitKey::shiftValues(digits);
+    const QByteArray cipher = DigitKey::encipher(plain, key).text;
     const ShiftSuggester::Suggestion first = ShiftSuggester().best(cipher, int(key.size()));
     QVERIFY(first.shifts != key);
     const QList<PositionConfidence> confidence = KeyConfidence::ofSuggestion(model(), cipher, first);
