@@ -234,7 +234,9 @@ void printSuggestTimes(Bench& bench)
                 const bool found = findsKey(bench, cipher, key, &ms);
                 keys.add(found, ms);
                 processor.add(found, processorMs() - start);
-                rankings.add(findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms), ms);
+                // Apart: in one call the time could be read before the ranking sets it.
+                const bool ranked = findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms);
+                rankings.add(ranked, ms);
             }
         }
         std::printf("| %lld | %.1f | %.1f | %.1f | %.1f | %d/%d | %.1f | %.1f |\n", (long long)length, keys.meanMs(),
