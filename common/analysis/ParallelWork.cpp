@@ -12,6 +12,10 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace {
 
 std::atomic<int> threadLimit{0}; // 0: one per core
@@ -114,12 +118,29 @@ void setParallelThreads(int threads)
     threadLimit = std::max(threads, 0);
 }
 
+namespace {
+
+// The cores this process may run on (a program started with taskset gets
+// fewer than the machine has), so that no more threads than cores contend.
+int usableCores()
+{
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
+#endif
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}
+
 int parallelThreads()
 {
     const int limit = threadLimit.load();
     if (limit > 0)
         return limit;
-    return int(std::max(1u, std::thread::hardware_concurrency()));
+    static const int cores = usableCores();
+    return cores;
 }
 
 void forEachInParallel(int count, const std::function<void(int)>& work)
