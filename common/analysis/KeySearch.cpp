@@ -11,6 +11,7 @@
 #include "ParallelWork.h"
 #include "RingSearch.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -46,7 +47,7 @@ QList<QList<int>> KeySearch::beamStarts(const KeyShape& shape) const
     return KeyBeam(m_model, m_text, shape).best(beamWidth, beamKeys, WorkBudget(share, m_limits.cancel));
 }
 
-KeySearch::Key KeySearch::best(const KeyShape& shape, const QList<QList<int>>& furtherStarts) const
+KeySearch::Key KeySearch::best(const KeyShape& shape, const QList<QList<int>>& furtherStarts, Scoring scoring) const
 {
     const KeySearchPlan plan = KeySearchPlan::of(m_text.size(), shape, m_parts);
     const float margin = candidateMarginFor(m_text.size(), shape.period());
@@ -65,10 +66,10 @@ KeySearch::Key KeySearch::best(const KeyShape& shape, const QList<QList<int>>& f
         if (m_text.size() < beamBelowPerPosition * shape.period())
             starts += beamStarts(shape);
     }
-    return bestOf(shape, starts + furtherStarts);
+    return bestOf(shape, starts + furtherStarts, scoring);
 }
 
-KeySearch::Key KeySearch::bestOf(const KeyShape& shape, const QList<QList<int>>& starts) const
+KeySearch::Key KeySearch::bestOf(const KeyShape& shape, const QList<QList<int>>& starts, Scoring scoring) const
 {
     const KeySearchPlan plan = KeySearchPlan::of(m_text.size(), shape, m_parts);
     QList<QList<int>> unique;
@@ -79,6 +80,8 @@ KeySearch::Key KeySearch::bestOf(const KeyShape& shape, const QList<QList<int>>&
     }
     if (unique.isEmpty())
         return {};
+    if (scoring == Scoring::whenCompared && unique.size() == 1 && !plan.refine)
+        return {unique.front(), std::numeric_limits<double>::quiet_NaN()};
     const qint64 share = m_limits.characters < 0 ? SearchLimits::unlimited
                                                  : m_limits.characters / std::max<qint64>(1, unique.size());
     std::vector<Key> ends(unique.size());

@@ -30,9 +30,16 @@ public:
         double score = -std::numeric_limits<double>::infinity();
     };
 
+    // Whether a key is scored when no other start is weighed against it: a
+    // text that settles the key has one start and no refinement, and its
+    // score only matters to a caller that compares it with other readings.
+    enum class Scoring { always, whenCompared };
+
     // The best key of the shape, from the plan's starts and the further
-    // starts given (each made to fit the shape).
-    Key best(const KeyShape& shape, const QList<QList<int>>& furtherStarts = {}) const;
+    // starts given (each made to fit the shape). With Scoring::whenCompared,
+    // a lone start that is not refined comes back unscored (score NaN).
+    Key best(const KeyShape& shape, const QList<QList<int>>& furtherStarts = {},
+             Scoring scoring = Scoring::always) const;
 
     // Keys of free digits to start from for shapes with fixed unknowns of
     // one period, shared by many such shapes: the exact search with two
@@ -42,7 +49,7 @@ public:
 
     // Refines each start (made to fit the shape) unless the text settles
     // the key, and gives the best.
-    Key bestOf(const KeyShape& shape, const QList<QList<int>>& starts) const;
+    Key bestOf(const KeyShape& shape, const QList<QList<int>>& starts, Scoring scoring = Scoring::always) const;
 
 private:
     QList<int> freeRingKey(int period) const;
