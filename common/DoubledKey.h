@@ -32,4 +32,15 @@ Digits of(Digits digits)
     return digits;
 }
 
+// Whether digits are the doubled key of their first halfLength digits.
+template <class Digits>
+bool isDoubled(const Digits& digits, int halfLength)
+{
+    for (int position = halfLength; position < int(digits.size()); ++position) {
+        if (digits[position] != digits[sourceOf(position, halfLength)])
+            return false;
+    }
+    return true;
+}
+
 }
