@@ -74,6 +74,8 @@ void RingSearch::placeTerms()
 {
     const int period = m_shape.period();
     std::vector<std::vector<Term>> localTerms(m_steps);
+    for (std::vector<Term>& terms : localTerms)
+        terms.reserve(std::size_t(m_text.size() / m_steps) + 1);
     m_heldTerms.assign(m_steps, {});
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         Term term;
