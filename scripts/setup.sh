@@ -19,7 +19,7 @@ packages=(
   poppler-utils  # pdftotext reads back the text of an exported PDF
   # the English the model is built from (tools/prose/EnglishSources.cpp)
   dict-gcide dict-devil dict-jargon debian-reference-en debian-faq developers-reference doc-debian wamerican-huge
-  fortunes fortunes-min fortune-anarchism crawl-common
+  crawl-common
   "$@"
 )
 

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-// The English model learns from collections of sayings that quote the texts
+// The English model learns from collections of short pieces that quote the texts
 // it is measured on; the filter must find those quotations however they are
 // broken into lines and punctuated, and keep what only shares a phrase.
 class QuotationFilterTest : public QObject {

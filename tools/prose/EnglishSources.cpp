@@ -127,14 +127,6 @@ QStringList wordLists()
 QStringList otherEnglish()
 {
     QStringList paths;
-    const QString sayings = QStringLiteral("/usr/share/games/fortunes/");
-    for (const char* name : {"anarchism", "art", "computers", "cookie", "debian", "definitions", "drugs", "education",
-                             "ethnic", "food", "fortunes", "goedel", "humorists", "kids", "knghtbrd", "law", "linux",
-                             "linuxcookie", "literature", "love", "magic", "medicine", "men-women", "miscellaneous",
-                             "news", "paradoxum", "people", "perl", "pets", "platitudes", "politics", "pratchett",
-                             "riddles", "science", "songs-poems", "sports", "startrek", "tao", "translate-me",
-                             "wisdom", "work", "zippy"})
-        paths += sayings + QLatin1String(name);
     const QString lore = QStringLiteral("/usr/share/crawl/dat/descript/");
     for (const char* name : {"ability", "backgrounds", "branches", "cards", "clouds", "commands", "features", "gods",
                              "hints", "items", "monsters", "mutations", "quotes", "skills", "species", "spells",

@@ -27,8 +27,8 @@ QList<Kind> kinds();
 // Word lists, one word a line: in every model, never measured on.
 QStringList wordLists();
 
-// English of other kinds, collections of short pieces (sayings, a game's
-// lore): in every model, never measured on.
+// English of another kind, a collection of short pieces (a game's lore,
+// its quotations among them): in every model, never measured on.
 QStringList otherEnglish();
 
 // The typed text of one source file (gzip-compressed or not, dictionary
@@ -42,7 +42,7 @@ CharacterCounts countsOf(const QStringList& paths, QString* error);
 
 // The counts every model holds besides those of kinds(): the word lists and
 // the other English, less every piece of it that quotes a text of kinds()
-// (sayings quote dictionaries), so that no kind is measured on text its
+// (the lore's quotations quote dictionaries), so that no kind is measured on text its
 // model has seen.
 CharacterCounts countsInEveryModel(QString* error);
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-// Finds the pieces of a collection (sayings, a game's lore) that quote
+// Finds the pieces of a collection (a game's lore) that quote
 // other texts, so that a model can learn from the collection without
 // learning the texts it is measured on. A piece quotes a text when both
 // hold a run of quotedLetters letters, case, blanks, line breaks and
