@@ -5,6 +5,7 @@
 #include "DigitKey.h"
 #include "EnglishPassage.h"
 #include "KeyAnalysis.h"
+#include "PeriodFinder.h"
 #include "ShiftSuggester.h"
 #include "Transposition.h"
 #include "Workbench.h"
@@ -418,7 +419,7 @@ void AnalysisTest::transposedCiphertextIsBrokenAsAdvised()
         Transposition::code(Transposition::code(DigitKey::encipher(plain, DigitKey::shiftValues(key)).text));
     Workbench workbench = loadedWorkbench(cipher, {});
 
-    const QList<PeriodScore> ranking = KeyAnalysis::rankPeriods(workbench);
+    const QList<PeriodScore> ranking = PeriodFinder().rank(workbench.message());
     QVERIFY(!ranking.isEmpty());
     QCOMPARE(ranking.first().period, 9);
     QCOMPARE(ranking.first().decodeSteps, 2);
