@@ -5,6 +5,7 @@
 #include "ShapeTrials.h"
 
 #include "CipherPadding.h"
+#include "Clocks.h"
 
 #include <QElapsedTimer>
 
@@ -15,11 +16,6 @@ namespace {
 const qsizetype plainLengths[] = {20, 31, 42, 53, 63};
 constexpr int longRuns = 10;
 constexpr qsizetype longLength = 65535;
-
-double msSince(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 void measure(Bench& bench, const QByteArray& cipher, const QList<int>& key, Tally& keys, Tally& periods)
 {

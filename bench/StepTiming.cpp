@@ -4,6 +4,8 @@
 
 #include "StepTiming.h"
 
+#include "Clocks.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -16,13 +18,6 @@
 namespace StepTiming {
 
 namespace {
-
-double threadCpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 QByteArray loadAverage()
 {
@@ -52,10 +47,10 @@ Timing time(QWidget& window, const std::function<void()>& step)
     windowUpdated(window);
     QElapsedTimer timer;
     timer.start();
-    const double cpuStart = threadCpuMilliseconds();
+    const double cpuStart = threadProcessorMs();
     step();
     windowUpdated(window);
-    return {timer.nsecsElapsed() / 1e6, threadCpuMilliseconds() - cpuStart};
+    return {timer.nsecsElapsed() / 1e6, threadProcessorMs() - cpuStart};
 }
 
 void printHeader(qsizetype characters, int repetitions, int nameWidth)

@@ -4,6 +4,7 @@
 
 #include "Trials.h"
 
+#include "Clocks.h"
 #include "KeyRefiner.h"
 #include "Transposition.h"
 
@@ -26,20 +27,6 @@ int smallestPeriod(const QList<int>& key)
             return p;
     }
     return int(key.size());
-}
-
-double msSince(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// Processor time of this thread: on a shared machine, what the analysis
-// itself costs, apart from the time other processes take.
-double processorMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 bool findsPeriod(Bench& bench, const QByteArray& cipher, int period, int steps, double* ms,
@@ -118,10 +105,10 @@ void runCribTrials(Bench& bench, const Options& options, KindFigures& figures)
                 const QByteArray cipher = Bench::encipher(plain, key);
                 QElapsedTimer timer;
                 timer.start();
-                const double start = processorMs();
+                const double start = threadProcessorMs();
                 const QList<CribPlace> places = bench.placer.place(cipher, plain.mid(at, cribLength), {period}, 1);
                 const double ms = msSince(timer);
-                const double processor = processorMs() - start;
+                const double processor = threadProcessorMs() - start;
                 if (perPosition == 1) {
                     figures.cribPlace.add(!places.isEmpty() && places.first().position == at, ms, processor);
                     continue;
@@ -149,10 +136,10 @@ void runDoubledTrials(Bench& bench, const Options& options, KindFigures& figures
             key = key.first(std::min<qsizetype>(key.size(), longestPeriod));
             const QByteArray cipher = Bench::encipher(bench.passage(2 * key.size()), key);
             double ms = 0;
-            const double start = processorMs();
+            const double start = threadProcessorMs();
             QList<int> answer;
             const bool found = findsKey(bench, cipher, key, &ms, &answer);
-            figures.doubled.add(found, ms, processorMs() - start);
+            figures.doubled.add(found, ms, threadProcessorMs() - start);
             if (!found)
                 figures.doubled.searchMisses += searchMissed(bench, cipher, key, answer);
             if (2 * half > longestPeriod)
@@ -229,11 +216,11 @@ void printSuggestTimes(Bench& bench)
             for (int run = 0; run < runs && period <= length; ++run) {
                 const QList<int> key = bench.key(period, digitsOfTrial(run));
                 const QByteArray cipher = Bench::encipher(bench.passage(length), key);
-                const double start = processorMs();
+                const double start = threadProcessorMs();
                 double ms = 0;
                 const bool found = findsKey(bench, cipher, key, &ms);
                 keys.add(found, ms);
-                processor.add(found, processorMs() - start);
+                processor.add(found, threadProcessorMs() - start);
                 // Apart: in one call the time could be read before the ranking sets it.
                 const bool ranked = findsPeriod(bench, cipher, smallestPeriod(key), 0, &ms);
                 rankings.add(ranked, ms);
@@ -270,14 +257,14 @@ void printCribTimes(Bench& bench)
                     const qsizetype at = bench.randomBelow(length - cribLength + 1);
                     QElapsedTimer timer;
                     timer.start();
-                    const double start = processorMs();
+                    const double start = threadProcessorMs();
                     const QByteArray crib = plain.mid(at, cribLength);
                     const QList<CribPlace> found = bench.placer.place(cipher, crib, everyPeriod, 1);
                     // Any place where the crib stands in the plain text is right.
                     const bool first = !found.isEmpty() && found.first().period == period
                                        && plain.mid(found.first().position, cribLength) == crib;
                     places.add(first, msSince(timer));
-                    processor.add(first, processorMs() - start);
+                    processor.add(first, threadProcessorMs() - start);
                 }
             }
             std::printf("| %lld | %lld | %.1f | %.1f | %.1f | %.1f | %d/%d |\n", (long long)length,
